@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing the calendar need. Quick and silent
+# when everything is there already; uses sudo when not run as root.
+set -euo pipefail
+
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+
+packages=(
+    cmake make g++ clang libclang-rt-14-dev clang-format
+    libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev
+    xvfb xauth openbox xdotool wmctrl imagemagick
+    fonts-dejavu-core fonts-liberation2
+    locales
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "setup: installing ${missing[*]}"
+    "${sudo_cmd[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+# The German locale is the one the interface is written for; the English one is
+# used by the tests of reading a locale.
+have_locales=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]')
+need_gen=0
+for l in de_DE en_US; do
+    lower=$(echo "$l" | tr '[:upper:]' '[:lower:]')
+    if ! grep -qx "$lower.utf8" <<<"$have_locales"; then
+        "${sudo_cmd[@]}" sed -i "s/^# *\($l.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+        grep -q "^$l.UTF-8 UTF-8" /etc/locale.gen ||
+            echo "$l.UTF-8 UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+        need_gen=1
+    fi
+done
+if [ "$need_gen" -eq 1 ]; then
+    echo "setup: generating de_DE.UTF-8 and en_US.UTF-8"
+    "${sudo_cmd[@]}" locale-gen >/dev/null
+fi
