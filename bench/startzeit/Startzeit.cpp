@@ -1,0 +1,100 @@
+// Start-up benchmark: process start to the first paint of the first window, and
+// peak memory, for two programs measured alternately in one run.
+//   startzeit SHIM RUNS PROGRAM_A PROGRAM_B
+// Each program runs from a fresh empty folder; the shim is preloaded and ends the
+// process right after the first paint.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Lauf {
+    double millisekunden;
+    double mebibyte;
+};
+
+long long Jetzt() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+Lauf Starten(const std::string& shim, const std::string& programm) {
+    int rohr[2];
+    if (pipe(rohr) != 0) std::exit(2);
+    char ordner[] = "/tmp/startzeit.XXXXXX";
+    if (mkdtemp(ordner) == nullptr) std::exit(2);
+    const long long start = Jetzt();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(rohr[0]);
+        if (chdir(ordner) != 0) _exit(3);
+        setenv("LD_PRELOAD", shim.c_str(), 1);
+        setenv("ERSTER_PAINT_FD", std::to_string(rohr[1]).c_str(), 1);
+        execl(programm.c_str(), programm.c_str(), static_cast<char*>(nullptr));
+        _exit(4);
+    }
+    close(rohr[1]);
+    char puffer[64] = {};
+    const ssize_t n = read(rohr[0], puffer, sizeof puffer - 1);
+    close(rohr[0]);
+    int status = 0;
+    rusage nutzung{};
+    wait4(pid, &status, 0, &nutzung);
+    std::filesystem::remove_all(ordner);
+    if (n <= 0) {
+        std::fprintf(stderr, "%s: no first paint (status %d)\n", programm.c_str(), status);
+        std::exit(1);
+    }
+    const long long gemalt = std::atoll(puffer);
+    return {static_cast<double>(gemalt - start) / 1e6,
+            static_cast<double>(nutzung.ru_maxrss) / 1024.0};
+}
+
+double Median(std::vector<double> werte) {
+    std::sort(werte.begin(), werte.end());
+    const std::size_t n = werte.size();
+    return n % 2 == 1 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s SHIM RUNS PROGRAM_A PROGRAM_B\n", argv[0]);
+        return 2;
+    }
+    const std::string shim = std::filesystem::absolute(argv[1]);
+    const int laeufe = std::max(1, std::atoi(argv[2]));
+    const std::string a = std::filesystem::absolute(argv[3]);
+    const std::string b = std::filesystem::absolute(argv[4]);
+
+    Starten(shim, a);  // warm the file cache once for each
+    Starten(shim, b);
+    std::vector<double> zeit_a, zeit_b, speicher_a, speicher_b;
+    for (int i = 0; i < laeufe; ++i) {
+        const Lauf la = Starten(shim, a);
+        const Lauf lb = Starten(shim, b);
+        zeit_a.push_back(la.millisekunden);
+        zeit_b.push_back(lb.millisekunden);
+        speicher_a.push_back(la.mebibyte);
+        speicher_b.push_back(lb.mebibyte);
+    }
+    const double ma = Median(zeit_a);
+    const double mb = Median(zeit_b);
+    std::printf("%-40s median %7.2f ms  peak RSS max %6.1f MiB\n", argv[3], ma,
+                *std::max_element(speicher_a.begin(), speicher_a.end()));
+    std::printf("%-40s median %7.2f ms  peak RSS max %6.1f MiB\n", argv[4], mb,
+                *std::max_element(speicher_b.begin(), speicher_b.end()));
+    std::printf("ratio A/B %.3f over %d runs each\n", ma / mb, laeufe);
+    return 0;
+}

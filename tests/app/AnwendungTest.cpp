@@ -1,0 +1,198 @@
+#include "app/Anwendung.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTest>
+#include <stdexcept>
+#include <vector>
+
+#include "app/Meldungen.h"
+#include "dates/dates.h"
+#include "tests/support/Dialogfaenger.h"
+#include "ui/widgets/TEdit.h"
+#include "ui/widgets/TSpeedButton.h"
+#include "ui/widgets/TTimer.h"
+
+namespace {
+
+TEST(MeldungZeigenTest, ShowsTheTextAsPassedWithOneOkButtonAndNoIcon) {
+    for (const int taste : {Qt::Key_Return, Qt::Key_Escape}) {
+        auto dialog = DialogAbfangen(taste);
+        MeldungZeigen(QStringLiteral("Wenn der Kalender geschoben wird\ndann wird der neue Platz"));
+        ASSERT_TRUE(dialog->gesehen) << "key " << taste << " must close the message";
+        EXPECT_EQ(dialog->titel, QStringLiteral("Tagora4.0"));
+        EXPECT_EQ(dialog->text,
+                  QStringLiteral("Wenn der Kalender geschoben wird\ndann wird der neue Platz"));
+        EXPECT_EQ(dialog->knoepfe, QStringList{QStringLiteral("OK")});
+        EXPECT_EQ(dialog->standardKnopf, QStringLiteral("OK"));
+        const QPoint mitte = QGuiApplication::primaryScreen()->geometry().center();
+        EXPECT_LE((dialog->mitte - mitte).manhattanLength(), 4) << "the message is centred";
+    }
+}
+
+TEST(FehlerTextTest, AddsAPeriodWhenTheLastCharacterLiesAboveIt) {
+    const std::vector<std::pair<QString, QString>> faelle{
+        {QStringLiteral("Ungültiges Argument zum Codieren des Datums"),
+         QStringLiteral("Ungültiges Argument zum Codieren des Datums.")},
+        {QStringLiteral("'31.02.2023' ist kein gültiges Datum"),
+         QStringLiteral("'31.02.2023' ist kein gültiges Datum.")},
+        {QStringLiteral("Fertig."), QStringLiteral("Fertig.")},
+        {QStringLiteral("Halt!"), QStringLiteral("Halt!")},
+        {QStringLiteral("(Klammer)"), QStringLiteral("(Klammer)")},
+        {QStringLiteral("Größe ä"), QStringLiteral("Größe ä.")},
+        {QStringLiteral("Pfad/"), QStringLiteral("Pfad/.")},
+        {QString(), QString()},
+    };
+    for (const auto& [meldung, erwartet] : faelle) {
+        EXPECT_EQ(FehlerText(meldung), erwartet) << meldung.toStdString();
+    }
+}
+
+TEST(FehlerZeigenTest, ShowsAStopBoxWithTheApplicationTitleAndOneOkButton) {
+    auto dialog = DialogAbfangen();
+    FehlerZeigen(EConvertError("Ungültiges Argument zum Codieren des Datums"));
+    ASSERT_TRUE(dialog->gesehen);
+    EXPECT_EQ(dialog->titel, QStringLiteral("Tagora4.0"));
+    EXPECT_EQ(dialog->symbol, QMessageBox::Critical);
+    EXPECT_EQ(dialog->text, QStringLiteral("Ungültiges Argument zum Codieren des Datums."));
+    EXPECT_EQ(dialog->knoepfe, QStringList{QStringLiteral("OK")});
+}
+
+TEST(FehlerZeigenTest, TheWindowThatWasActiveIsActiveAgain) {
+    QWidget fenster;
+    fenster.show();
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    auto dialog = DialogAbfangen();
+    FehlerZeigen(QStringLiteral("Fehler"));
+    ASSERT_TRUE(dialog->gesehen);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &fenster; }, 2000));
+}
+
+// Errors that handlers let through, delivered by the event loop itself.
+struct EreignisschleifeFixture : ::testing::Test {
+    void Posten(QWidget* ziel, QEvent::Type art) {
+        const QPointF punkt(5, 5);
+        QCoreApplication::postEvent(
+            ziel, new QMouseEvent(art, punkt, ziel->mapToGlobal(punkt), Qt::LeftButton,
+                                  art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                                  Qt::NoModifier));
+    }
+    void KlickPosten(QWidget* ziel) {
+        Posten(ziel, QEvent::MouseButtonPress);
+        Posten(ziel, QEvent::MouseButtonRelease);
+    }
+};
+
+TEST_F(EreignisschleifeFixture, AnErrorFromAClickHandlerIsShownAndTheLoopGoesOn) {
+    TSpeedButton knopf(nullptr);
+    knopf.resize(50, 20);
+    int klicks = 0;
+    knopf.OnClick = [&] {
+        if (++klicks == 1) throw EConvertError("'abc' ist kein gültiges Datum");
+    };
+    knopf.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&knopf));
+
+    auto dialog = DialogAbfangen();
+    KlickPosten(&knopf);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->gesehen; }, 5000));
+    EXPECT_EQ(dialog->text, QStringLiteral("'abc' ist kein gültiges Datum."));
+
+    KlickPosten(&knopf);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return klicks == 2; }, 5000));
+}
+
+TEST_F(EreignisschleifeFixture, AnErrorFromATimerHandlerIsShownAndTheLoopGoesOn) {
+    TTimer timer(nullptr);
+    timer.SetInterval(10);
+    int feuer = 0;
+    timer.OnTimer = [&] {
+        ++feuer;
+        timer.SetEnabled(false);
+        throw std::runtime_error("Zeitgeber");
+    };
+    auto dialog = DialogAbfangen();
+    timer.SetEnabled(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->gesehen; }, 5000));
+    EXPECT_EQ(dialog->text, QStringLiteral("Zeitgeber."));
+
+    auto zweiter = DialogAbfangen();
+    timer.SetEnabled(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return zweiter->gesehen; }, 5000));
+    EXPECT_EQ(feuer, 2);
+}
+
+TEST_F(EreignisschleifeFixture, AnErrorFromAKeyHandlerIsShownAndTheLoopGoesOn) {
+    TEdit edit(nullptr);
+    edit.OnKeyPress = [](QChar& key) {
+        if (key == QChar(u'x')) throw std::runtime_error("Taste");
+    };
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    auto dialog = DialogAbfangen();
+    QCoreApplication::postEvent(&edit,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"));
+    QCoreApplication::postEvent(&edit,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, "1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->gesehen; }, 5000));
+    EXPECT_EQ(dialog->text, QStringLiteral("Taste."));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edit.text() == QStringLiteral("1"); }, 5000));
+}
+
+// A handler outside the controls' boundaries: the application object is the
+// last place where its error ends.
+class TWerfer : public QObject {
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) throw std::runtime_error("Unbehandelt");
+        return QObject::event(event);
+    }
+};
+
+TEST(NotifyTest, AnErrorThatEscapesAHandlerIsShownAndTheLoopGoesOn) {
+    TWerfer werfer;
+    auto dialog = DialogAbfangen();
+    QCoreApplication::postEvent(&werfer, new QEvent(QEvent::User));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->gesehen; }, 5000));
+    EXPECT_EQ(dialog->text, QStringLiteral("Unbehandelt."));
+    bool weiter = false;
+    QTimer::singleShot(0, [&] { weiter = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return weiter; }, 5000));
+}
+
+TEST(ErstellungsSchritteTest, AnErrorSkipsTheRemainingStepsOnlyAndIsShown) {
+    std::vector<int> gelaufen;
+    auto dialog = DialogAbfangen();
+    ErstellungsSchritte([&] {
+        gelaufen.push_back(1);
+        DatumCodieren(2023, 2, 29);
+        gelaufen.push_back(2);
+    });
+    gelaufen.push_back(3);  // start-up goes on
+    ASSERT_TRUE(dialog->gesehen);
+    EXPECT_EQ(dialog->text, QStringLiteral("Ungültiges Argument zum Codieren des Datums."));
+    EXPECT_EQ(gelaufen, (std::vector<int>{1, 3}));
+}
+
+TEST(LocaleWechselTest, TheDateSettingsAreReadAgain) {
+    TDatumseinstellungen eigene = TDatumseinstellungen::Rueckfall();
+    eigene.LangeMonatsnamen[1] = "Eigener Januar";
+    DatumseinstellungenSetzen(eigene);
+    QEvent wechsel(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &wechsel);
+    EXPECT_EQ(Datumseinstellungen().LangeMonatsnamen[1],
+              DatumseinstellungenAusLocale("").LangeMonatsnamen[1]);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    TAnwendung anwendung(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,56 @@
+// Closes the next modal dialog that opens and records what it showed: a click
+// that opens a modal box would block a test otherwise.
+#pragma once
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+struct GesehenerDialog {
+    bool gesehen = false;
+    QString titel;
+    QString text;
+    QMessageBox::Icon symbol = QMessageBox::NoIcon;
+    QStringList knoepfe;
+    QString standardKnopf;
+    QPoint mitte;
+};
+
+// Waits (polling the event loop) for a modal dialog, records it and closes it by
+// sending `taste` to it. Call before the action that opens the dialog.
+inline std::shared_ptr<GesehenerDialog> DialogAbfangen(int taste = Qt::Key_Return) {
+    auto gesehen = std::make_shared<GesehenerDialog>();
+    auto* sucher = new QTimer();
+    sucher->setInterval(5);
+    auto versuche = std::make_shared<int>(0);
+    QObject::connect(sucher, &QTimer::timeout, [sucher, gesehen, versuche, taste] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr || !dialog->isVisible()) {
+            if (++*versuche > 2000) sucher->deleteLater();  // give up after about 10 s
+            return;
+        }
+        sucher->stop();
+        sucher->deleteLater();
+        gesehen->gesehen = true;
+        gesehen->titel = dialog->windowTitle();
+        gesehen->mitte = dialog->frameGeometry().center();
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            gesehen->text = box->text();
+            gesehen->symbol = box->icon();
+        } else if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("Text"))) {
+            gesehen->text = label->text();
+        }
+        for (QPushButton* knopf : dialog->findChildren<QPushButton*>()) {
+            gesehen->knoepfe << knopf->text().remove(u'&');
+            if (knopf->isDefault()) gesehen->standardKnopf = knopf->text().remove(u'&');
+        }
+        QTest::keyClick(dialog, static_cast<Qt::Key>(taste));
+    });
+    sucher->start();
+    return gesehen;
+}

@@ -1,0 +1,53 @@
+// A main window on a fixed day (Monday 5 February 2024) with German names,
+// its messages recorded instead of shown.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <QTest>
+#include <memory>
+
+#include "dates/dates.h"
+#include "ui/main/Unit1.h"
+
+inline TDatumseinstellungen DeutscheEinstellungen() {
+    TDatumseinstellungen e = TDatumseinstellungen::Rueckfall();
+    e.Datumstrenner = ".";
+    e.KurzesDatumsmuster = "dd.mm.yyyy";
+    return e;
+}
+
+struct Form1Fixture : ::testing::Test {
+    QStringList meldungen;
+    std::unique_ptr<TForm1> form;
+
+    void SetUp() override {
+        DatumseinstellungenSetzen(DeutscheEinstellungen());
+        UhrSetzen([] { return TLokaleZeit{2024, 2, 5, 9, 30, 0, 0}; });
+        form = std::make_unique<TForm1>([this](const QString& text) { meldungen << text; });
+        Form1 = form.get();
+        form->FormCreate();
+    }
+
+    void TearDown() override {
+        Form1 = nullptr;
+        form.reset();
+        UhrSetzen({});
+    }
+
+    void Zeigen() {
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    // The selected day's fields: month, date, long date, day field, stepper, week.
+    QStringList Anzeige() const {
+        return {form->Label1->text(),
+                form->Label2->text(),
+                form->GroupBox1->title(),
+                form->Edit4->text(),
+                QString::number(form->UpDown1->Position()),
+                form->Label3->text()};
+    }
+};

@@ -1,0 +1,150 @@
+// The main window's layout: controls, texts, hints, menus, tab order.
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <vector>
+
+#include "tests/ui/main/Form1Fixture.h"
+
+namespace {
+
+struct Steuerelement {
+    const char* name;
+    QWidget* widget;
+    QRect geometrie;  // width 0: the width follows the text
+    QString text;
+    QString hinweis;
+};
+
+QString TextVon(QWidget* w) {
+    if (auto* knopf = qobject_cast<QAbstractButton*>(w)) return knopf->text();
+    if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text();
+    return {};
+}
+
+using Unit1LayoutTest = Form1Fixture;
+
+TEST_F(Unit1LayoutTest, EveryControlHasItsPlaceTextAndHint) {
+    TForm1& f = *form;
+    const std::vector<Steuerelement> tabelle{
+        {"Calendar1", f.Calendar1, {8, 20, 190, 170}, {}, {}},
+        {"Label3", f.Label3, {10, 200, 0, 16}, "6. Woche", {}},
+        {"SpeedButton9", f.SpeedButton9, {80, 200, 20, 23}, {}, "Jahres Kalender öffnen"},
+        {"SpeedButton3", f.SpeedButton3, {100, 200, 20, 23}, {}, "Einstellung öffnen"},
+        {"Label2", f.Label2, {130, 200, 0, 16}, "5.02.2024", {}},
+        {"SpeedButton1", f.SpeedButton1, {10, 225, 40, 20}, {}, "Monat zurück"},
+        {"Label1", f.Label1, {55, 227, 90, 16}, "Februar", {}},
+        {"SpeedButton2", f.SpeedButton2, {150, 225, 40, 20}, {}, "Monat vor"},
+        {"Edit1", f.Edit1, {10, 263, 85, 24}, "30.05.1945", {}},
+        {"Edit2", f.Edit2, {106, 263, 85, 24}, "05.02.2024", {}},
+        {"SpeedButton4", f.SpeedButton4, {10, 290, 50, 20}, "Zeigen", "Neue Eingabe"},
+        {"SpeedButton7", f.SpeedButton7, {60, 290, 35, 20}, "H", "Heute Datum"},
+        {"SpeedButton8", f.SpeedButton8, {106, 290, 35, 20}, "T", "Test Datum"},
+        {"SpeedButton5", f.SpeedButton5, {140, 290, 50, 20}, "Heute", {}},
+        {"Edit4", f.Edit4, {10, 314, 40, 24}, "5", {}},
+        {"UpDown1", f.UpDown1, {57, 315, 37, 20}, {}, "Tage vor oder zurück"},
+        {"SpeedButton6",
+         f.SpeedButton6,
+         {105, 315, 85, 20},
+         "Beide Diff",
+         "Differenz zwischen Zeigen und Heute"},
+        {"Label4", f.Label4, {236, 224, 0, 16}, "Label4", {}},
+        {"Label5", f.Label5, {340, 224, 0, 16}, "Label5", {}},
+        {"Label6", f.Label6, {236, 248, 0, 16}, "Label6", {}},
+        {"Label7", f.Label7, {340, 248, 0, 16}, "Label7", {}},
+        {"Label8", f.Label8, {236, 272, 0, 16}, "Label8", {}},
+        {"Label9", f.Label9, {340, 272, 0, 16}, "Label9", {}},
+        {"Label10", f.Label10, {332, 296, 0, 16}, "Label10", {}},
+        {"Edit3", f.Edit3, {236, 296, 75, 24}, "", {}},
+    };
+    for (const Steuerelement& s : tabelle) {
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(s.widget->parentWidget(), f.GroupBox1);
+        EXPECT_EQ(s.widget->pos(), s.geometrie.topLeft());
+        EXPECT_EQ(s.widget->height(), s.geometrie.height());
+        if (s.geometrie.width() > 0) {
+            EXPECT_EQ(s.widget->width(), s.geometrie.width());
+        } else {
+            EXPECT_GE(s.widget->width(),
+                      s.widget->fontMetrics().horizontalAdvance(TextVon(s.widget)))
+                << "the label's width follows its text";
+        }
+        if (!s.text.isNull()) {
+            EXPECT_EQ(TextVon(s.widget), s.text);
+        }
+        EXPECT_EQ(s.widget->toolTip(), s.hinweis);
+        EXPECT_EQ(s.widget->font().pixelSize(), 13);
+        if (auto* knopf = qobject_cast<QAbstractButton*>(s.widget);
+            knopf && !knopf->text().isEmpty()) {
+            EXPECT_LE(knopf->fontMetrics().horizontalAdvance(knopf->text()), knopf->width() - 4)
+                << "the caption fits its button";
+        }
+    }
+    EXPECT_EQ(f.GroupBox1->parentWidget(), f.ClientArea());
+    EXPECT_EQ(f.GroupBox1->geometry(), f.ClientArea()->rect());
+    EXPECT_EQ(f.GroupBox1->title(), QStringLiteral("Montag, 5. Februar 2024"));
+    EXPECT_EQ(f.Label1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
+TEST_F(Unit1LayoutTest, WindowFrameMenusAndComponents) {
+    TForm1& f = *form;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Tagora4.0"));
+    EXPECT_EQ(f.minimumSize(), f.maximumSize()) << "the user cannot resize the window";
+    EXPECT_FALSE(f.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(f.font().pixelSize(), 13);
+
+    QStringList menues;
+    for (QAction* a : f.MainMenu1->actions()) {
+        menues << a->text() + ":" + a->menu()->actions().value(0)->text();
+    }
+    EXPECT_EQ(menues, (QStringList{"Datei:Beenden", "Bearbeiten:Kalender Info", "Hilfe:Info"}));
+
+    const auto texte = [](QMenu* m) {
+        QStringList t;
+        for (QAction* a : m->actions()) t << a->text();
+        return t;
+    };
+    EXPECT_EQ(texte(f.PopupMenu1), (QStringList{"Test1", "Test2", "Test3"}));
+    EXPECT_EQ(texte(f.PopupMenu2), QStringList{"Heute"});
+    EXPECT_EQ(f.SpeedButton8->PopupMenu, f.PopupMenu1);
+    EXPECT_EQ(f.Calendar1->PopupMenu, f.PopupMenu2);
+
+    EXPECT_EQ(f.Timer1->Interval(), 50);
+    EXPECT_EQ(f.OpenDialog1.Filter, QStringLiteral("exe Dateien *.exe|*.exe"));
+    EXPECT_EQ(f.Edit1->maxLength(), 10);
+    EXPECT_EQ(f.Edit2->maxLength(), 10);
+    EXPECT_EQ(f.Edit4->maxLength(), 31);
+    EXPECT_EQ(f.UpDown1->Min, 1);
+    EXPECT_EQ(f.UpDown1->Max, 31);
+    EXPECT_EQ(f.Calendar1->StartOfWeek(), 1);
+
+    ASSERT_EQ(f.ImageList1.Count(), 7);
+    for (int i = 0; i < f.ImageList1.Count(); ++i) {
+        EXPECT_EQ(f.ImageList1.GetBitmap(i).size(), QSize(16, 16));
+        EXPECT_TRUE(f.ImageList1.GetBitmap(i).hasAlphaChannel());
+    }
+}
+
+TEST_F(Unit1LayoutTest, TabVisitsTheGridAndTheFourEditFieldsOnly) {
+    Zeigen();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->Calendar1->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Calendar1->hasFocus(); }, 2000));
+
+    std::vector<QWidget*> besucht;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        besucht.push_back(QApplication::focusWidget());
+    }
+    const std::vector<QWidget*> erwartet{form->Edit1, form->Edit4, form->Edit2, form->Edit3,
+                                         form->Calendar1};
+    EXPECT_EQ(besucht, erwartet);
+    for (QWidget* w : {static_cast<QWidget*>(form->SpeedButton4),
+                       static_cast<QWidget*>(form->UpDown1), static_cast<QWidget*>(form->Label1)}) {
+        EXPECT_EQ(w->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,438 @@
+// The month grid's arithmetic, without a window.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "dates/datum.h"
+#include "ui/widgets/KalenderRaster.h"
+
+namespace {
+
+using TZelle = TKalenderRaster::TZelle;
+using TZug = TKalenderRaster::TZug;
+
+const char* const CodierMeldung = "Ungültiges Argument zum Codieren des Datums";
+
+TDate D(int jahr, int monat, int tag) {
+    return DatumCodieren(static_cast<std::uint16_t>(jahr), static_cast<std::uint16_t>(monat),
+                         static_cast<std::uint16_t>(tag));
+}
+
+class KalenderRasterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DatumseinstellungenSetzen(TDatumseinstellungen::Rueckfall());
+        UhrSetzen([] { return TLokaleZeit{2024, 2, 5, 10, 30, 0, 0}; });
+    }
+    void TearDown() override {
+        UhrSetzen({});
+        DatumseinstellungenSetzen(TDatumseinstellungen::Rueckfall());
+    }
+};
+
+// All 42 week cells in reading order: what each shows.
+std::vector<int> Wochenzellen(const TKalenderRaster& raster) {
+    std::vector<int> tage;
+    for (int zeile = 1; zeile <= 6; ++zeile) {
+        for (int spalte = 0; spalte < 7; ++spalte)
+            tage.push_back(raster.TagInZelle({spalte, zeile}));
+    }
+    return tage;
+}
+
+TEST_F(KalenderRasterTest, StartsOnTodayWithMondayFirst) {
+    const TKalenderRaster raster;
+    EXPECT_EQ(raster.Datum(), D(2024, 2, 5));
+    EXPECT_EQ(raster.StartOfWeek(), 1);
+}
+
+TEST_F(KalenderRasterTest, DropsTheTimeOfDayAndRefusesDatesOutsideTheRange) {
+    const TKalenderRaster raster(D(2024, 2, 5) + 0.75);
+    EXPECT_EQ(raster.Datum(), D(2024, 2, 5));
+    EXPECT_EQ(raster.Day(), 5);
+    EXPECT_THROW(TKalenderRaster{MinDatum - 1}, EConvertError);
+    EXPECT_THROW(TKalenderRaster{MaxDatum + 1}, EConvertError);
+}
+
+struct Monatsbild {
+    int jahr, monat;
+    int start_of_week;
+    TZelle erster;  // where day 1 stands
+    int letzter;    // days in the month
+    TZelle letzte_zelle;
+    int leere_zeilen_unten;  // week rows without any day at the bottom
+};
+
+void PrintTo(const Monatsbild& m, std::ostream* os) {
+    *os << m.monat << "/" << m.jahr << " from weekday " << m.start_of_week;
+}
+
+class Monatsbilder : public KalenderRasterTest, public ::testing::WithParamInterface<Monatsbild> {};
+
+TEST_P(Monatsbilder, DaysFollowDayOneInReadingOrder) {
+    const Monatsbild& m = GetParam();
+    const TKalenderRaster raster(D(m.jahr, m.monat, 10), m.start_of_week);
+    EXPECT_EQ(raster.TageImMonat(), m.letzter);
+    EXPECT_EQ(raster.TagInZelle(m.erster), 1);
+    EXPECT_EQ(raster.TagInZelle(m.letzte_zelle), m.letzter);
+
+    // Blank cells, then 1..last without a gap, then blank cells.
+    const std::vector<int> tage = Wochenzellen(raster);
+    const int vorne = m.erster.Spalte + 7 * (m.erster.Zeile - 1);
+    for (int i = 0; i < 42; ++i) {
+        const int erwartet = (i >= vorne && i < vorne + m.letzter) ? i - vorne + 1 : 0;
+        EXPECT_EQ(tage[static_cast<std::size_t>(i)], erwartet) << "cell " << i;
+    }
+    for (int zeile = 7 - m.leere_zeilen_unten; zeile <= 6; ++zeile) {
+        for (int spalte = 0; spalte < 7; ++spalte) {
+            EXPECT_EQ(raster.ZellText({spalte, zeile}), "") << spalte << "," << zeile;
+        }
+    }
+    EXPECT_EQ(raster.Versatz(), 1 - m.erster.Spalte);
+}
+
+INSTANTIATE_TEST_SUITE_P(KalenderRaster, Monatsbilder,
+                         ::testing::Values(
+                             // Begins on a Sunday: six blanks first, the 30th alone under Monday.
+                             Monatsbild{2024, 9, 1, {6, 1}, 30, {0, 6}, 0},
+                             // Begins on a Monday, 28 days: exactly four rows.
+                             Monatsbild{2021, 2, 1, {0, 1}, 28, {6, 4}, 2},
+                             // Begins on a Thursday; leap day under Thursday again.
+                             Monatsbild{2024, 2, 1, {3, 1}, 29, {3, 5}, 1},
+                             // 31 days from a Saturday: runs into row 6.
+                             Monatsbild{2023, 7, 1, {5, 1}, 31, {0, 6}, 0},
+                             // Sunday first: 1 September 2024 in the first column.
+                             Monatsbild{2024, 9, 0, {0, 1}, 30, {1, 5}, 1},
+                             // Sunday first, a month beginning on Saturday lies in the last column.
+                             Monatsbild{2023, 7, 0, {6, 1}, 31, {1, 6}, 0},
+                             // The first and the last month of the range.
+                             Monatsbild{1, 1, 1, {0, 1}, 31, {2, 5}, 1},
+                             Monatsbild{9999, 12, 1, {2, 1}, 31, {4, 5}, 1}));
+
+TEST_F(KalenderRasterTest, HeaderShowsShortNamesFromTheFirstColumnsWeekday) {
+    const std::array<const char*, 7> ab_montag = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+    const std::array<const char*, 7> ab_sonntag = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+    TKalenderRaster raster(D(2024, 2, 5));
+    for (int spalte = 0; spalte < 7; ++spalte) {
+        EXPECT_EQ(raster.ZellText({spalte, 0}), ab_montag[static_cast<std::size_t>(spalte)]);
+    }
+    raster.SetStartOfWeek(0);
+    for (int spalte = 0; spalte < 7; ++spalte) {
+        EXPECT_EQ(raster.KopfText(spalte), ab_sonntag[static_cast<std::size_t>(spalte)]);
+    }
+}
+
+TEST_F(KalenderRasterTest, HeaderFollowsTheLocaleSettings) {
+    TDatumseinstellungen englisch = TDatumseinstellungen::Rueckfall();
+    englisch.KurzeTagesnamen = {"", "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    DatumseinstellungenSetzen(englisch);
+    const TKalenderRaster raster(D(2024, 2, 5));
+    EXPECT_EQ(raster.KopfText(0), "Mon");
+    EXPECT_EQ(raster.KopfText(5), "Sat");
+    EXPECT_EQ(raster.KopfText(6), "Sun");
+}
+
+TEST_F(KalenderRasterTest, InvalidStartOfWeekIsIgnored) {
+    TKalenderRaster raster(D(2024, 9, 1));
+    for (const int falsch : {-1, 7, 100}) {
+        raster.SetStartOfWeek(falsch);
+        EXPECT_EQ(raster.StartOfWeek(), 1);
+    }
+    EXPECT_EQ(raster.TagInZelle({6, 1}), 1);
+}
+
+TEST_F(KalenderRasterTest, HeaderAndCellsOutsideTheGridShowNoDay) {
+    const TKalenderRaster raster(D(2021, 2, 10));
+    for (const TZelle z :
+         {TZelle{0, 0}, TZelle{-1, 1}, TZelle{7, 1}, TZelle{0, 7}, TZelle{3, -1}}) {
+        EXPECT_EQ(raster.TagInZelle(z), 0) << z.Spalte << "," << z.Zeile;
+    }
+    EXPECT_EQ(raster.ZellText({7, 0}), "");
+}
+
+struct Auswahl {
+    int jahr, monat, tag;
+    TZelle zelle;
+};
+
+void PrintTo(const Auswahl& a, std::ostream* os) {
+    *os << a.tag << "." << a.monat << "." << a.jahr;
+}
+
+class SelektierteZelle : public KalenderRasterTest,
+                         public ::testing::WithParamInterface<Auswahl> {};
+
+TEST_P(SelektierteZelle, IsTheCellOfTheDay) {
+    const Auswahl& a = GetParam();
+    const TKalenderRaster raster(D(a.jahr, a.monat, a.tag));
+    EXPECT_EQ(raster.Selektiert(), a.zelle);
+    EXPECT_EQ(raster.TagInZelle(raster.Selektiert()), a.tag);
+    EXPECT_EQ(raster.ZellText(a.zelle), std::to_string(a.tag));
+}
+
+INSTANTIATE_TEST_SUITE_P(KalenderRaster, SelektierteZelle,
+                         ::testing::Values(Auswahl{2024, 2, 5, {0, 2}}, Auswahl{2024, 2, 1, {3, 1}},
+                                           Auswahl{2024, 2, 29, {3, 5}},
+                                           Auswahl{2024, 9, 1, {6, 1}},
+                                           Auswahl{2024, 9, 30, {0, 6}},
+                                           Auswahl{2021, 2, 28, {6, 4}}));
+
+TEST_F(KalenderRasterTest, EveryDayLiesInTheCellThatShowsIt) {
+    for (const TDate datum : {D(2024, 9, 15), D(2021, 2, 15), D(2024, 2, 15), D(2023, 7, 15)}) {
+        const TKalenderRaster raster(datum);
+        for (int tag = 1; tag <= raster.TageImMonat(); ++tag) {
+            EXPECT_EQ(raster.TagInZelle(raster.ZelleVonTag(tag)), tag);
+        }
+    }
+}
+
+// --- month steps ---
+
+struct Monatsschritt {
+    int jahr, monat, tag;
+    int schritt;
+    int neues_jahr, neuer_monat, neuer_tag;
+};
+
+void PrintTo(const Monatsschritt& s, std::ostream* os) {
+    *os << s.tag << "." << s.monat << "." << s.jahr << (s.schritt < 0 ? " back" : " forward");
+}
+
+class Monatsschritte : public KalenderRasterTest,
+                       public ::testing::WithParamInterface<Monatsschritt> {};
+
+TEST_P(Monatsschritte, KeepTheDayOrTheNewMonthsLastDay) {
+    const Monatsschritt& s = GetParam();
+    TKalenderRaster raster(D(s.jahr, s.monat, s.tag));
+    raster.MonatSchritt(s.schritt);
+    EXPECT_EQ(raster.Datum(), D(s.neues_jahr, s.neuer_monat, s.neuer_tag));
+    EXPECT_EQ(raster.Year(), s.neues_jahr);
+    EXPECT_EQ(raster.Month(), s.neuer_monat);
+    EXPECT_EQ(raster.Day(), s.neuer_tag);
+    EXPECT_EQ(raster.Selektiert(), raster.ZelleVonTag(s.neuer_tag));
+}
+
+INSTANTIATE_TEST_SUITE_P(KalenderRaster, Monatsschritte,
+                         ::testing::Values(Monatsschritt{2023, 3, 31, -1, 2023, 2, 28},
+                                           Monatsschritt{2024, 3, 31, -1, 2024, 2, 29},
+                                           Monatsschritt{2024, 1, 31, +1, 2024, 2, 29},
+                                           Monatsschritt{2024, 2, 29, +1, 2024, 3, 29},
+                                           Monatsschritt{2023, 1, 31, +1, 2023, 2, 28},
+                                           Monatsschritt{2024, 5, 31, +1, 2024, 6, 30},
+                                           Monatsschritt{2024, 7, 31, -1, 2024, 6, 30},
+                                           Monatsschritt{2023, 12, 31, +1, 2024, 1, 31},
+                                           Monatsschritt{2024, 6, 30, +1, 2024, 7, 30},
+                                           Monatsschritt{1, 2, 1, -1, 1, 1, 1},
+                                           Monatsschritt{9999, 11, 30, +1, 9999, 12, 30}));
+
+TEST_F(KalenderRasterTest, MonthBackFromJanuaryKeepsTheDayInDecember) {
+    for (int tag = 1; tag <= 31; ++tag) {
+        TKalenderRaster raster(D(2024, 1, tag));
+        raster.MonatSchritt(-1);
+        EXPECT_EQ(raster.Datum(), D(2023, 12, tag)) << tag;
+    }
+}
+
+TEST_F(KalenderRasterTest, MonthStepBeyondTheRangeThrowsAndKeepsTheDate) {
+    struct Fall {
+        TDate datum;
+        int schritt;
+    };
+    for (const Fall f : {Fall{D(1, 1, 1), -1}, Fall{D(1, 1, 31), -1}, Fall{D(9999, 12, 1), +1},
+                         Fall{D(9999, 12, 31), +1}}) {
+        TKalenderRaster raster(f.datum);
+        const TZelle vorher = raster.Selektiert();
+        try {
+            raster.MonatSchritt(f.schritt);
+            ADD_FAILURE() << "no error for " << f.datum;
+        } catch (const EConvertError& e) {
+            EXPECT_STREQ(e.what(), CodierMeldung);
+        }
+        EXPECT_EQ(raster.Datum(), f.datum);
+        EXPECT_EQ(raster.Selektiert(), vorher);
+    }
+}
+
+// --- Year, Month, Day ---
+
+enum class Teil { Jahr, Monat, Tag };
+
+struct Setzung {
+    int jahr, monat, tag;  // before
+    Teil teil;
+    int wert;
+    enum { Ignoriert, Geaendert, Fehler } ergebnis;
+    int neues_jahr = 0, neuer_monat = 0, neuer_tag = 0;
+};
+
+void PrintTo(const Setzung& s, std::ostream* os) {
+    const char* namen[] = {"Year", "Month", "Day"};
+    *os << s.tag << "." << s.monat << "." << s.jahr << ", " << namen[static_cast<int>(s.teil)]
+        << " := " << s.wert;
+}
+
+bool Setzen(TKalenderRaster& raster, Teil teil, int wert) {
+    switch (teil) {
+        case Teil::Jahr:
+            return raster.SetYear(wert);
+        case Teil::Monat:
+            return raster.SetMonth(wert);
+        case Teil::Tag:
+            return raster.SetDay(wert);
+    }
+    return false;
+}
+
+class Setzungen : public KalenderRasterTest, public ::testing::WithParamInterface<Setzung> {};
+
+TEST_P(Setzungen, AreIgnoredRefusedOrApplied) {
+    const Setzung& s = GetParam();
+    const TDate vorher = D(s.jahr, s.monat, s.tag);
+    TKalenderRaster raster(vorher);
+    switch (s.ergebnis) {
+        case Setzung::Ignoriert:
+            EXPECT_FALSE(Setzen(raster, s.teil, s.wert));
+            EXPECT_EQ(raster.Datum(), vorher);
+            break;
+        case Setzung::Fehler:
+            try {
+                Setzen(raster, s.teil, s.wert);
+                ADD_FAILURE() << "no error for " << s.wert;
+            } catch (const EConvertError& e) {
+                EXPECT_STREQ(e.what(), CodierMeldung);
+            }
+            EXPECT_EQ(raster.Datum(), vorher);
+            EXPECT_EQ(raster.Year(), s.jahr);
+            EXPECT_EQ(raster.Month(), s.monat);
+            EXPECT_EQ(raster.Day(), s.tag);
+            break;
+        case Setzung::Geaendert:
+            EXPECT_TRUE(Setzen(raster, s.teil, s.wert));
+            EXPECT_EQ(raster.Datum(), D(s.neues_jahr, s.neuer_monat, s.neuer_tag));
+            EXPECT_EQ(raster.Selektiert(), raster.ZelleVonTag(s.neuer_tag));
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KalenderRaster, Setzungen,
+    ::testing::Values(
+        // Year: below 1 and the same year are ignored; there is no upper check,
+        // so large years fail in the date core, also those beyond 16 bits.
+        Setzung{2024, 2, 5, Teil::Jahr, 0, Setzung::Ignoriert},
+        Setzung{2024, 2, 5, Teil::Jahr, -2024, Setzung::Ignoriert},
+        Setzung{2024, 2, 5, Teil::Jahr, 2024, Setzung::Ignoriert},
+        Setzung{2024, 2, 5, Teil::Jahr, 1945, Setzung::Geaendert, 1945, 2, 5},
+        Setzung{2024, 2, 5, Teil::Jahr, 1, Setzung::Geaendert, 1, 2, 5},
+        Setzung{2024, 2, 5, Teil::Jahr, 9999, Setzung::Geaendert, 9999, 2, 5},
+        Setzung{2024, 2, 5, Teil::Jahr, 10000, Setzung::Fehler},
+        Setzung{2024, 2, 5, Teil::Jahr, 65535, Setzung::Fehler},
+        Setzung{2024, 2, 5, Teil::Jahr, 65536, Setzung::Fehler},
+        Setzung{2024, 2, 5, Teil::Jahr, 70000, Setzung::Fehler},
+        // 65536 + 1945 would be 1945 in 16 bits.
+        Setzung{2024, 2, 5, Teil::Jahr, 67481, Setzung::Fehler},
+        Setzung{2024, 2, 29, Teil::Jahr, 2023, Setzung::Fehler},
+        Setzung{2024, 2, 29, Teil::Jahr, 2020, Setzung::Geaendert, 2020, 2, 29},
+        // Month: below 1, above 12 and the same month are ignored.
+        Setzung{2024, 2, 5, Teil::Monat, 0, Setzung::Ignoriert},
+        Setzung{2024, 2, 5, Teil::Monat, 13, Setzung::Ignoriert},
+        Setzung{2024, 2, 5, Teil::Monat, 2, Setzung::Ignoriert},
+        Setzung{2024, 2, 5, Teil::Monat, 12, Setzung::Geaendert, 2024, 12, 5},
+        Setzung{2024, 1, 31, Teil::Monat, 2, Setzung::Fehler},
+        Setzung{2024, 3, 31, Teil::Monat, 4, Setzung::Fehler},
+        Setzung{2024, 1, 31, Teil::Monat, 3, Setzung::Geaendert, 2024, 3, 31},
+        // Day: checked against the current month before the change.
+        Setzung{2024, 2, 5, Teil::Tag, 0, Setzung::Ignoriert},
+        Setzung{2024, 2, 5, Teil::Tag, 5, Setzung::Ignoriert},
+        Setzung{2024, 2, 5, Teil::Tag, 30, Setzung::Ignoriert},
+        Setzung{2023, 2, 5, Teil::Tag, 29, Setzung::Ignoriert},
+        Setzung{2024, 4, 5, Teil::Tag, 31, Setzung::Ignoriert},
+        Setzung{2024, 2, 5, Teil::Tag, 29, Setzung::Geaendert, 2024, 2, 29},
+        Setzung{2024, 2, 5, Teil::Tag, 1, Setzung::Geaendert, 2024, 2, 1}));
+
+// --- keys and wheel ---
+
+struct Bewegung {
+    int jahr, monat;
+    int von_tag;
+    TZug zug;
+    int nach_tag;  // von_tag again when refused
+};
+
+void PrintTo(const Bewegung& b, std::ostream* os) {
+    *os << b.von_tag << "." << b.monat << "." << b.jahr << ", move " << static_cast<int>(b.zug);
+}
+
+class Tastenzuege : public KalenderRasterTest, public ::testing::WithParamInterface<Bewegung> {};
+
+TEST_P(Tastenzuege, MoveWithinTheGridWithoutWrapping) {
+    const Bewegung& b = GetParam();
+    const TKalenderRaster raster(D(b.jahr, b.monat, b.von_tag));
+    const TZelle ziel = raster.Zug(raster.Selektiert(), b.zug);
+    EXPECT_EQ(raster.TagInZelle(ziel), b.nach_tag);
+    EXPECT_EQ(raster.Datum(), D(b.jahr, b.monat, b.von_tag));  // moving sets nothing
+}
+
+// September 2024: 1 stands alone in row 1 under Sunday, 30 alone in row 6
+// under Monday. February 2021 fills rows 1-4.
+INSTANTIATE_TEST_SUITE_P(
+    KalenderRaster, Tastenzuege,
+    ::testing::Values(
+        Bewegung{2024, 9, 1, TZug::Links, 1},  // blank
+        Bewegung{2024, 9, 1, TZug::Rechts, 1}, Bewegung{2024, 9, 1, TZug::Hoch, 1},
+        Bewegung{2024, 9, 1, TZug::Runter, 8}, Bewegung{2024, 9, 2, TZug::Links, 2},  // no wrap
+        Bewegung{2024, 9, 8, TZug::Rechts, 8},                                        // no wrap
+        Bewegung{2024, 9, 3, TZug::Links, 2}, Bewegung{2024, 9, 3, TZug::Rechts, 4},
+        Bewegung{2024, 9, 9, TZug::Hoch, 2}, Bewegung{2024, 9, 23, TZug::Runter, 30},
+        Bewegung{2024, 9, 24, TZug::Runter, 24},  // blank
+        Bewegung{2024, 9, 30, TZug::Runter, 30}, Bewegung{2024, 9, 11, TZug::Zeilenanfang, 9},
+        Bewegung{2024, 9, 11, TZug::Zeilenende, 15}, Bewegung{2024, 9, 1, TZug::Zeilenanfang, 1},
+        Bewegung{2024, 9, 30, TZug::Zeilenende, 30}, Bewegung{2024, 9, 15, TZug::Anfang, 15},
+        Bewegung{2021, 2, 15, TZug::Anfang, 1}, Bewegung{2024, 9, 15, TZug::Ende, 15},
+        Bewegung{2021, 2, 15, TZug::Ende, 15}, Bewegung{2024, 9, 16, TZug::SeiteRunter, 30},
+        Bewegung{2024, 9, 17, TZug::SeiteRunter, 17}, Bewegung{2024, 9, 29, TZug::SeiteHoch, 1},
+        Bewegung{2024, 9, 28, TZug::SeiteHoch, 28}, Bewegung{2021, 2, 10, TZug::SeiteHoch, 3},
+        Bewegung{2021, 2, 10, TZug::SeiteRunter, 10}));  // row 6 blank
+
+TEST_F(KalenderRasterTest, BottomRightCellIsAlwaysBlank) {
+    // Even a 31-day month that begins on a Sunday ends in column 1 of row 6.
+    for (int monat = 1; monat <= 12; ++monat) {
+        const TKalenderRaster raster(D(2024, monat, 1));
+        EXPECT_EQ(raster.TagInZelle({6, 6}), 0) << monat;
+        const TZelle von = raster.ZelleVonTag(raster.TageImMonat());
+        EXPECT_EQ(raster.Zug(von, TZug::Ende), von) << monat;
+    }
+}
+
+struct Radzug {
+    int jahr, monat, von_tag;
+    int zeilen;
+    int nach_tag;
+};
+
+void PrintTo(const Radzug& r, std::ostream* os) {
+    *os << r.von_tag << "." << r.monat << "." << r.jahr << ", " << r.zeilen << " rows";
+}
+
+class Raddrehungen : public KalenderRasterTest, public ::testing::WithParamInterface<Radzug> {};
+
+TEST_P(Raddrehungen, MoveWholeWeekRowsWithinRowsOneToSix) {
+    const Radzug& r = GetParam();
+    const TKalenderRaster raster(D(r.jahr, r.monat, r.von_tag));
+    EXPECT_EQ(raster.TagInZelle(raster.Rad(raster.Selektiert(), r.zeilen)), r.nach_tag);
+}
+
+INSTANTIATE_TEST_SUITE_P(KalenderRaster, Raddrehungen,
+                         ::testing::Values(Radzug{2024, 9, 1, +1, 8}, Radzug{2024, 9, 8, -1, 1},
+                                           Radzug{2024, 9, 2, -1, 2},  // row 1 is blank there
+                                           Radzug{2024, 9, 23, +1, 30},
+                                           Radzug{2024, 9, 30, +1, 30},  // not below row 6
+                                           Radzug{2024, 9, 1, -1, 1},    // not above row 1
+                                           Radzug{2024, 9, 25, +1, 25},  // blank below
+                                           Radzug{2024, 9, 2, +100, 30},
+                                           Radzug{2024, 9, 30, -100, 30}));
+
+}  // namespace

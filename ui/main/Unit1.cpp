@@ -1,0 +1,356 @@
+#include "ui/main/Unit1.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+
+#include "dates/dates.h"
+#include "ui/main/Bilder.h"
+#include "ui/widgets/Ereignisse.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The whole number a field holds, as the desktop's StrToInt reads it.
+int TextZuZahl(const QString& text) {
+    bool ok = false;
+    const int zahl = text.trimmed().toInt(&ok);
+    if (!ok) throw EConvertError("'" + text.toStdString() + "' ist kein gültiger Integerwert");
+    return zahl;
+}
+
+TSpeedButton* Knopf(QWidget* parent, int left, int top, int width, int height,
+                    const QString& caption, const QString& hint) {
+    auto* knopf = new TSpeedButton(parent);
+    knopf->setGeometry(left, top, width, height);
+    knopf->setText(caption);
+    knopf->SetHint(hint);
+    return knopf;
+}
+
+TLabel* Beschriftung(QWidget* parent, int left, int top, int width, int height,
+                     const QString& caption, bool auto_size = true) {
+    auto* label = new TLabel(parent, auto_size);
+    label->setGeometry(left, top, width, height);
+    label->SetCaption(caption);
+    return label;
+}
+
+TEdit* Eingabe(QWidget* parent, int left, int top, int width, int height, const QString& text,
+               int max_length) {
+    auto* edit = new TEdit(parent);
+    edit->setGeometry(left, top, width, height);
+    edit->setText(text);
+    if (max_length > 0) edit->setMaxLength(max_length);
+    return edit;
+}
+
+// The one child of the client area fills it, whatever size the window takes.
+class TFuellen : public QObject {
+public:
+    TFuellen(QWidget* flaeche, QWidget* kind) : QObject(flaeche), flaeche_(flaeche), kind_(kind) {
+        flaeche->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override {
+        if (objekt == flaeche_ && event->type() == QEvent::Resize) {
+            kind_->setGeometry(flaeche_->rect());
+        }
+        return false;
+    }
+
+private:
+    QWidget* flaeche_;
+    QWidget* kind_;
+};
+
+}  // namespace
+
+TForm1::TForm1(TMeldung meldung_zeigen)
+    : TForm(/*feste_groesse=*/true), ImageList1(16, 16), MeldungZeigen(std::move(meldung_zeigen)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tagora4.0"));
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Kalender"), ClientArea());
+    new TFuellen(ClientArea(), GroupBox1);
+    QWidget* g = GroupBox1;
+
+    SpeedButton1 = Knopf(g, 10, 225, 40, 20, QString(), QStringLiteral("Monat zurück"));
+    SpeedButton1->SetGlyph(BildZeichnen(TBild::DreieckLinks));
+    Label1 = Beschriftung(g, 55, 227, 90, 16, QStringLiteral("Label1"), false);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    SpeedButton2 = Knopf(g, 150, 225, 40, 20, QString(), QStringLiteral("Monat vor"));
+    SpeedButton2->SetGlyph(BildZeichnen(TBild::DreieckRechts));
+    Label2 = Beschriftung(g, 130, 200, 41, 16, QStringLiteral("Label2"));
+    Label3 = Beschriftung(g, 10, 200, 41, 16, QStringLiteral("Label3"));
+    SpeedButton3 =
+        Knopf(g, 100, 200, 20, 23, QString(), QStringLiteral("Kalender Einstellung öffnen"));
+    SpeedButton3->SetGlyph(BildZeichnen(TBild::PfeilRunter));
+    SpeedButton3->SetLayout(TSpeedButton::TButtonLayout::blGlyphBottom);
+    SpeedButton4 =
+        Knopf(g, 10, 290, 50, 20, QStringLiteral("Zeigen"), QStringLiteral("Neue Eingabe"));
+    SpeedButton5 = Knopf(g, 140, 290, 50, 20, QStringLiteral("Heute"), QString());
+    SpeedButton6 = Knopf(g, 105, 315, 85, 20, QStringLiteral("Beide Diff"),
+                         QStringLiteral("Differenz zwischen Zeigen und Heute"));
+    Label4 = Beschriftung(g, 236, 224, 41, 16, QStringLiteral("Label4"));
+    Label5 = Beschriftung(g, 340, 224, 41, 16, QStringLiteral("Label5"));
+    Label6 = Beschriftung(g, 236, 248, 41, 16, QStringLiteral("Label6"));
+    Label7 = Beschriftung(g, 340, 248, 41, 16, QStringLiteral("Label7"));
+    Label8 = Beschriftung(g, 236, 272, 41, 16, QStringLiteral("Label8"));
+    Label9 = Beschriftung(g, 340, 272, 41, 16, QStringLiteral("Label9"));
+    Label10 = Beschriftung(g, 332, 296, 48, 16, QStringLiteral("Label10"));
+    SpeedButton7 = Knopf(g, 60, 290, 35, 20, QStringLiteral("H"), QStringLiteral("Heute Datum"));
+    SpeedButton8 = Knopf(g, 106, 290, 35, 20, QStringLiteral("T"), QStringLiteral("Test Datum"));
+    SpeedButton9 = Knopf(g, 80, 200, 20, 23, QString(), QStringLiteral("Jahres Kalender öffnen"));
+    SpeedButton9->SetGlyph(BildZeichnen(TBild::DreieckeMitBalken));
+
+    Calendar1 = new TCalendar(g);
+    Calendar1->setGeometry(8, 20, 190, 170);
+    Calendar1->SetStartOfWeek(1);
+    Calendar1->UseCurrentDate = false;
+
+    Edit1 = Eingabe(g, 10, 263, 85, 24, QStringLiteral("30.05.1945"), 10);
+    Edit4 = Eingabe(g, 10, 314, 40, 24, QStringLiteral("0"), 31);
+    UpDown1 = new TUpDown(g);
+    UpDown1->setGeometry(57, 315, 37, 20);
+    UpDown1->Min = 1;
+    UpDown1->Max = 31;
+    UpDown1->Increment = 1;
+    UpDown1->Wrap = false;
+    UpDown1->SetPosition(1);
+    UpDown1->setToolTip(QStringLiteral("Tage vor oder zurück"));
+    Edit2 = Eingabe(g, 106, 263, 85, 24, QStringLiteral("20.10.2023"), 10);
+    Edit3 = Eingabe(g, 236, 296, 75, 24, QString(), 0);
+
+    MainMenu1 = menuBar();
+    Datei1 = MainMenu1->addMenu(QStringLiteral("Datei"));
+    Beenden1 = Datei1->addAction(QStringLiteral("Beenden"));
+    Bearbeiten1 = MainMenu1->addMenu(QStringLiteral("Bearbeiten"));
+    KalenderInfo1 = Bearbeiten1->addAction(QStringLiteral("Kalender Info"));
+    Hilfe1 = MainMenu1->addMenu(QStringLiteral("Hilfe"));
+    Info1 = Hilfe1->addAction(QStringLiteral("Info"));
+
+    for (TBild bild : {TBild::PfeilRechts, TBild::PfeilLinks, TBild::PfeilHoch, TBild::PfeilRunter,
+                       TBild::DreieckeAuseinander, TBild::DreieckeMitBalken, TBild::Raute}) {
+        ImageList1.Add(BildZeichnen(bild));
+    }
+
+    PopupMenu1 = new QMenu(this);
+    Test1 = PopupMenu1->addAction(QStringLiteral("Test1"));
+    Test2 = PopupMenu1->addAction(QStringLiteral("Test2"));
+    Test3 = PopupMenu1->addAction(QStringLiteral("Test3"));
+    SpeedButton8->PopupMenu = PopupMenu1;
+
+    Timer1 = new TTimer(this);
+    Timer1->SetInterval(50);
+
+    OpenDialog1.Filter = QStringLiteral("exe Dateien *.exe|*.exe");
+
+    PopupMenu2 = new QMenu(this);
+    Heute1 = PopupMenu2->addAction(QStringLiteral("Heute"));
+    Calendar1->PopupMenu = PopupMenu2;
+
+    // Tab visits the grid and the four edit fields; buttons, labels and the
+    // stepper never take the focus.
+    for (QWidget* w : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit4),
+                       static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Edit3)}) {
+        w->setFocusPolicy(Qt::StrongFocus);
+    }
+    GroupBox1->setFocusPolicy(Qt::NoFocus);
+    QWidget::setTabOrder(Calendar1, Edit1);
+    QWidget::setTabOrder(Edit1, Edit4);
+    QWidget::setTabOrder(Edit4, Edit2);
+    QWidget::setTabOrder(Edit2, Edit3);
+
+    move(183, 135);
+    setFixedSize(412, 349 + MainMenu1->sizeHint().height());
+
+    OnShow = [this] { FormShow(); };
+    OnClose = [this] { FormClose(); };
+    Calendar1->OnChange = [this] { Calendar1Change(); };
+    SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
+    SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
+    SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
+    SpeedButton4->OnClick = [this] { SpeedButton4Click(); };
+    SpeedButton5->OnClick = [this] { SpeedButton5Click(); };
+    SpeedButton6->OnClick = [this] { SpeedButton6Click(); };
+    SpeedButton7->OnClick = [this] { SpeedButton7Click(); };
+    SpeedButton8->OnClick = [this] { SpeedButton8Click(); };
+    UpDown1->OnClick = [this](TUDBtnType button) { UpDown1Click(button); };
+    Edit1->OnChange = [this] { Edit1Change(); };
+    Edit1->OnKeyPress = [this](QChar& key) { Edit1KeyPress(key); };
+    Timer1->OnTimer = [this] { Timer1Timer(); };
+    OnClickSetzen(Beenden1, [this] { Beenden1Click(); });
+    OnClickSetzen(KalenderInfo1, [this] { KalenderInfo1Click(); });
+    OnClickSetzen(Info1, [this] { Info1Click(); });
+    OnClickSetzen(Test1, [this] { Test1Click(); });
+    OnClickSetzen(Test2, [this] { Test2Click(); });
+    OnClickSetzen(Test3, [this] { Test3Click(); });
+    OnClickSetzen(Heute1, [this] { Heute1Click(); });
+}
+
+void TForm1::FormCreate() {
+    Timer1->SetEnabled(true);
+    Edit2->SetText(Q(DatumFormatieren("dd.mm.yyyy", HeutigesDatum())));
+    Calendar1Change();
+    SpeedButton3Click();
+}
+
+void TForm1::FormShow() { UpDown1->SetPosition(TextZuZahl(Edit4->text())); }
+
+void TForm1::FormClose() {}
+
+void TForm1::Calendar1Change() {
+    const TDate datum = Calendar1->CalendarDate();
+    Label1->SetCaption(Q(DatumFormatieren("mmmm", datum)));
+    Label2->SetCaption(Q(DatumFormatieren("d.mm.yyyy", datum)));
+    GroupBox1->setTitle(Q(DatumFormatieren("dddd, d. mmmm yyyy", datum)));
+    Edit4->SetText(Q(DatumFormatieren("d", datum)));
+    UpDown1->SetPosition(TextZuZahl(Edit4->text()));
+    Label3->SetCaption(QString::number(Kalenderwoche(datum)) + QStringLiteral(". Woche"));
+}
+
+void TForm1::SpeedButton1Click() { Calendar1->PrevMonth(); }
+
+void TForm1::SpeedButton2Click() { Calendar1->NextMonth(); }
+
+void TForm1::SpeedButton3Click() {
+    if (Eingeklappt) {
+        SetHeight(398);
+        SpeedButton3->SetGlyph(ImageList1.GetBitmap(2));
+        SpeedButton3->SetHint(QStringLiteral("Einstellung schließen"));
+    } else {
+        SetWidth(212);
+        SetHeight(306);
+        SpeedButton3->SetGlyph(ImageList1.GetBitmap(3));
+        SpeedButton3->SetHint(QStringLiteral("Einstellung öffnen"));
+    }
+    Eingeklappt = !Eingeklappt;
+}
+
+void TForm1::SpeedButton4Click() {
+    const TDate datum = TextZuDatum(Edit1->text().toStdString());
+    std::uint16_t jahr = 0;
+    std::uint16_t monat = 0;
+    std::uint16_t tag = 0;
+    DatumDecodieren(datum, jahr, monat, tag);
+    // Day 1 first: every date on the way then exists.
+    Calendar1->SetDay(1);
+    Calendar1->SetYear(jahr);
+    Calendar1->SetMonth(monat);
+    Calendar1->SetDay(tag);
+}
+
+void TForm1::SpeedButton5Click() {
+    std::uint16_t jahr = 0;
+    std::uint16_t monat = 0;
+    std::uint16_t tag = 0;
+    DatumDecodieren(Jetzt(), jahr, monat, tag);
+    Calendar1->SetDay(1);
+    Calendar1->SetYear(jahr);
+    Calendar1->SetMonth(monat);
+    Calendar1->SetDay(tag);
+    Edit2->SetText(Q(DatumFormatieren("dd.mm.yyyy", HeutigesDatum())));
+}
+
+void TForm1::SpeedButton6Click() {
+    DiffBerechnen();
+    const QChar lf(u'\n');
+    MeldungZeigen(Label4->Caption() + lf + Label5->Caption() + lf + lf + Label6->Caption() + lf +
+                  Label7->Caption() + lf + Label8->Caption() + lf + Label9->Caption() + lf +
+                  Label10->Caption());
+}
+
+void TForm1::SpeedButton7Click() {
+    Edit1->SetText(Q(DatumFormatieren("dd.mm.yyyy", HeutigesDatum())));
+    SpeedButton4Click();
+}
+
+void TForm1::SpeedButton8Click() { PopupZeigen(SpeedButton8); }
+
+void TForm1::UpDown1Click(TUDBtnType /*button*/) {
+    Edit4->SetText(QString::number(UpDown1->Position()));
+    Calendar1->SetDay(TextZuZahl(Edit4->text()));
+}
+
+void TForm1::Edit1Change() { Timer1->SetEnabled(true); }
+
+void TForm1::Edit1KeyPress(QChar& key) {
+    const char16_t c = key.unicode();
+    const bool erlaubt = c == TEdit::Ruecktaste || c == u'.' || (c >= u'0' && c <= u'9');
+    if (!erlaubt) key = QChar();
+    if (key == QChar(u'.') && Edit1->text().contains(QStringLiteral(".."))) key = QChar();
+}
+
+void TForm1::Timer1Timer() {
+    const auto laenge = [](const TEdit* edit) { return edit->text().toUcs4().size(); };
+    SpeedButton6->setEnabled(laenge(Edit1) + laenge(Edit2) == 20);
+    Timer1->SetEnabled(false);
+}
+
+void TForm1::DiffBerechnen() {
+    const std::string a = Edit1->text().toStdString();
+    const std::string b = Edit2->text().toStdString();
+    const auto wochentag = [](const TEdit* edit) {
+        const TDate datum = TextZuDatum(edit->text().toStdString());
+        return Q(
+            Datumseinstellungen().LangeTagesnamen.at(static_cast<std::size_t>(Wochentag(datum))));
+    };
+    try {
+        Label6->SetCaption(Q(DiffJahre(a, b)) + QStringLiteral(" Jahre"));
+        Label7->SetCaption(QStringLiteral("und oder"));
+        Label8->SetCaption(QString::number(DiffMonate(a, b)) + QStringLiteral(" Monate"));
+        Label9->SetCaption(QString::number(DiffWochen(a, b)) + QStringLiteral(" Wochen"));
+        Label10->SetCaption(QString::number(DiffTage(a, b)) + QStringLiteral(" Tage"));
+        const QString w1 = wochentag(Edit1);
+        const QString w2 = wochentag(Edit2);
+        Label4->SetCaption(QStringLiteral("Differenz zwischen ") + w1 + QStringLiteral(" den ") +
+                           Edit1->text());
+        Label5->SetCaption(QStringLiteral("und ") + w2 + QStringLiteral(" den ") + Edit2->text() +
+                           QStringLiteral(" ist"));
+    } catch (const std::exception&) {
+        // A text that is no date leaves the labels not yet reached as they were.
+    }
+}
+
+void TForm1::Beenden1Click() { close(); }
+
+void TForm1::KalenderInfo1Click() {
+    MeldungZeigen(
+        QStringLiteral("Wenn der Kalender geschoben wird\ndann wird der neue Platz gespeichert"));
+}
+
+void TForm1::Info1Click() {
+    MeldungZeigen(
+        QStringLiteral("Tagora4.0 – Kalender für den Schreibtisch\n"
+                       "Version: Tagora 4.0\n"
+                       "Monatsansicht mit Kalenderwoche und Datumsdifferenz\n"
+                       "Alle Angaben ohne Gewähr\n"
+                       "Freie Nutzung für den privaten Gebrauch"));
+}
+
+void TForm1::Test1Click() {
+    Edit1->SetText(QStringLiteral("15.01.1972"));
+    SpeedButton4Click();
+}
+
+void TForm1::Test2Click() {
+    Edit1->SetText(QStringLiteral("30.05.1945"));
+    SpeedButton4Click();
+}
+
+void TForm1::Test3Click() {
+    Edit1->SetText(QStringLiteral("27.08.1953"));
+    SpeedButton4Click();
+}
+
+void TForm1::Heute1Click() { SpeedButton5Click(); }
+
+void PopupZeigen(TSpeedButton* button) {
+    const QPoint punkt(2, 2);
+    QContextMenuEvent anfrage(QContextMenuEvent::Keyboard, punkt, button->mapToGlobal(punkt));
+    QCoreApplication::sendEvent(button, &anfrage);
+}

@@ -1,0 +1,15 @@
+// The two modal boxes of the desktop: a plain message and an error box.
+#pragma once
+
+#include <QString>
+
+class QDialog;
+
+// A message with no icon and one "OK" button (Enter and Esc close it), centred
+// on the screen. Line feeds start new lines; lines longer than half the screen
+// width wrap at word boundaries. Returns when the box is closed.
+void NachrichtZeigen(const QString& titel, const QString& text);
+
+// An error box with the stop icon and one OK button. The window that was active
+// before is active again afterwards.
+void FehlerboxZeigen(const QString& titel, const QString& text);

@@ -1,0 +1,154 @@
+#include "ui/widgets/KalenderRaster.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+// The date core takes 16-bit parts. A larger value is saturated, not wrapped,
+// so that a year like 70000 still fails the core's range check instead of
+// turning into a valid year.
+std::uint16_t Teil(int wert) {
+    return static_cast<std::uint16_t>(
+        std::clamp<int>(wert, 0, std::numeric_limits<std::uint16_t>::max()));
+}
+
+TDate Codieren(int jahr, int monat, int tag) {
+    return DatumCodieren(Teil(jahr), Teil(monat), Teil(tag));
+}
+
+}  // namespace
+
+TKalenderRaster::TKalenderRaster() : TKalenderRaster(HeutigesDatum()) {}
+
+TKalenderRaster::TKalenderRaster(TDate datum, int startOfWeek) {
+    if (startOfWeek >= 0 && startOfWeek <= 6) start_of_week_ = startOfWeek;
+    std::uint16_t j = 0, m = 0, t = 0;
+    DatumDecodieren(datum, j, m, t);
+    // Drops a time of day; a value outside the range decodes to 0.0.0 and fails here.
+    Setzen(DatumCodieren(j, m, t));
+}
+
+void TKalenderRaster::Setzen(TDate datum) {
+    datum_ = datum;
+    std::uint16_t j = 0, m = 0, t = 0;
+    DatumDecodieren(datum_, j, m, t);
+    jahr_ = j;
+    monat_ = m;
+    tag_ = t;
+    Neuberechnen();
+}
+
+void TKalenderRaster::Neuberechnen() {
+    tage_im_monat_ = ::TageImMonat(jahr_, monat_);
+    // Day 1 goes into week row 1 under its own weekday; a month that begins in
+    // the first column starts one row lower, so that row 1 is never all days.
+    const int erster = Wochentag(datum_ - (tag_ - 1));
+    const int k = (erster - start_of_week_ + 7) % 7;
+    versatz_ = k == 0 ? -5 : 2 - k;
+}
+
+void TKalenderRaster::SetStartOfWeek(int start) {
+    if (start < 0 || start > 6 || start == start_of_week_) return;
+    start_of_week_ = start;
+    Neuberechnen();
+}
+
+std::string TKalenderRaster::KopfText(int spalte) const {
+    if (spalte < 0 || spalte >= Spalten) return {};
+    return Datumseinstellungen()
+        .KurzeTagesnamen[static_cast<std::size_t>((start_of_week_ + spalte) % 7 + 1)];
+}
+
+int TKalenderRaster::TagInZelle(TZelle zelle) const {
+    if (zelle.Spalte < 0 || zelle.Spalte >= Spalten || zelle.Zeile < ErsteWochenzeile ||
+        zelle.Zeile > LetzteWochenzeile)
+        return 0;
+    const int n = versatz_ + zelle.Spalte + 7 * (zelle.Zeile - 1);
+    return (n >= 1 && n <= tage_im_monat_) ? n : 0;
+}
+
+std::string TKalenderRaster::ZellText(TZelle zelle) const {
+    if (zelle.Zeile == 0) return KopfText(zelle.Spalte);
+    const int tag = TagInZelle(zelle);
+    return tag == 0 ? std::string() : std::to_string(tag);
+}
+
+TKalenderRaster::TZelle TKalenderRaster::ZelleVonTag(int tag) const {
+    // The offset is at most 1, so tag - versatz_ is never negative for a day.
+    const int n = tag - versatz_;
+    return {n % 7, n / 7 + 1};
+}
+
+bool TKalenderRaster::SetYear(int wert) {
+    if (wert < 1 || wert == jahr_) return false;
+    Setzen(Codieren(wert, monat_, tag_));
+    return true;
+}
+
+bool TKalenderRaster::SetMonth(int wert) {
+    if (wert < 1 || wert > 12 || wert == monat_) return false;
+    Setzen(Codieren(jahr_, wert, tag_));
+    return true;
+}
+
+bool TKalenderRaster::SetDay(int wert) {
+    if (wert < 1 || wert > tage_im_monat_ || wert == tag_) return false;
+    Setzen(Codieren(jahr_, monat_, wert));
+    return true;
+}
+
+void TKalenderRaster::MonatSchritt(int schritt) {
+    // The neighbouring month by number; at the ends of the range its year is 0
+    // or 10000, and the date core refuses it.
+    int jahr = jahr_;
+    int monat = monat_ + (schritt < 0 ? -1 : 1);
+    if (monat < 1) {
+        monat = 12;
+        --jahr;
+    } else if (monat > 12) {
+        monat = 1;
+        ++jahr;
+    }
+    const int tag = std::min(tag_, ::TageImMonat(jahr, monat));
+    Setzen(Codieren(jahr, monat, tag));
+}
+
+TKalenderRaster::TZelle TKalenderRaster::Ziel(TZelle von, TZelle ziel) const {
+    ziel.Spalte = std::clamp(ziel.Spalte, 0, Spalten - 1);
+    ziel.Zeile = std::clamp(ziel.Zeile, ErsteWochenzeile, LetzteWochenzeile);
+    return TagInZelle(ziel) == 0 ? von : ziel;
+}
+
+TKalenderRaster::TZelle TKalenderRaster::Zug(TZelle von, TZug zug) const {
+    switch (zug) {
+        case TZug::Links:
+            return Ziel(von, {von.Spalte - 1, von.Zeile});
+        case TZug::Rechts:
+            return Ziel(von, {von.Spalte + 1, von.Zeile});
+        case TZug::Hoch:
+            return Ziel(von, {von.Spalte, von.Zeile - 1});
+        case TZug::Runter:
+            return Ziel(von, {von.Spalte, von.Zeile + 1});
+        case TZug::Zeilenanfang:
+            return Ziel(von, {0, von.Zeile});
+        case TZug::Zeilenende:
+            return Ziel(von, {Spalten - 1, von.Zeile});
+        case TZug::Anfang:
+            return Ziel(von, {0, ErsteWochenzeile});
+        case TZug::Ende:
+            return Ziel(von, {Spalten - 1, LetzteWochenzeile});
+        case TZug::SeiteHoch:
+            return Ziel(von, {von.Spalte, ErsteWochenzeile});
+        case TZug::SeiteRunter:
+            return Ziel(von, {von.Spalte, LetzteWochenzeile});
+    }
+    return von;
+}
+
+TKalenderRaster::TZelle TKalenderRaster::Rad(TZelle von, int zeilen) const {
+    // Any count beyond the grid's height ends at the first or last week row.
+    zeilen = std::clamp(zeilen, -Zeilen, Zeilen);
+    return Ziel(von, {von.Spalte, von.Zeile + zeilen});
+}

@@ -1,0 +1,100 @@
+// The arithmetic of the month grid, without any window: which day stands in
+// which cell, which cell is selected, how Year, Month and Day are set, how the
+// grid steps a month, and where the selection may move by key or wheel.
+//
+// Cells are counted by column 0..6 and row 0..6; row 0 is the header of short
+// weekday names, rows 1..6 are week rows.
+#pragma once
+
+#include <string>
+
+#include "dates/datum.h"
+
+class TKalenderRaster {
+public:
+    static constexpr int Spalten = 7;
+    static constexpr int Zeilen = 7;  // the header row included
+    static constexpr int ErsteWochenzeile = 1;
+    static constexpr int LetzteWochenzeile = 6;
+
+    struct TZelle {
+        int Spalte = 0;
+        int Zeile = 0;
+        friend bool operator==(const TZelle&, const TZelle&) = default;
+    };
+
+    // Ways the selection moves by keyboard.
+    enum class TZug {
+        Links,
+        Rechts,
+        Hoch,
+        Runter,
+        Zeilenanfang,  // Home
+        Zeilenende,    // End
+        Anfang,        // Ctrl+Home: top-left day cell
+        Ende,          // Ctrl+End: bottom-right day cell
+        SeiteHoch,     // Page Up: all week rows are visible, so the top one
+        SeiteRunter,   // Page Down: the bottom one
+    };
+
+    // Today, with Monday in the first column.
+    TKalenderRaster();
+    // The date part of datum; EConvertError when it lies outside years 1..9999.
+    explicit TKalenderRaster(TDate datum, int startOfWeek = 1);
+
+    TDate Datum() const { return datum_; }
+    int Year() const { return jahr_; }
+    int Month() const { return monat_; }
+    int Day() const { return tag_; }
+    int TageImMonat() const { return tage_im_monat_; }
+
+    // Weekday of the first column: 0 = Sunday .. 6 = Saturday. Other values are
+    // ignored.
+    int StartOfWeek() const { return start_of_week_; }
+    void SetStartOfWeek(int start);
+
+    // The day number that column 0 of week row 1 stands for; may be below 1.
+    int Versatz() const { return versatz_; }
+
+    // Short weekday name over a column.
+    std::string KopfText(int spalte) const;
+    // The day a week-row cell shows, 0 when the cell is blank, in the header or
+    // outside the grid.
+    int TagInZelle(TZelle zelle) const;
+    // What a cell shows: a header name, a day number, or "" for a blank cell.
+    std::string ZellText(TZelle zelle) const;
+    TZelle ZelleVonTag(int tag) const;
+    // The cell of the date's day.
+    TZelle Selektiert() const { return ZelleVonTag(tag_); }
+
+    // True when the date changed. Values the grid ignores give false; parts
+    // that form no date throw EConvertError and leave the date as it was.
+    bool SetYear(int wert);
+    bool SetMonth(int wert);
+    bool SetDay(int wert);
+
+    // One month back (-1) or forward (+1), the day clamped to the new month's
+    // length. Always changes the date, or throws EConvertError beyond the years
+    // 1..9999 and keeps it.
+    void MonatSchritt(int schritt);
+
+    // Where the selection goes from `von`: clamped to the week rows and
+    // columns, never wrapping; `von` again when the target is blank.
+    TZelle Zug(TZelle von, TZug zug) const;
+    // The wheel: `zeilen` week rows down (positive) or up (negative), clamped,
+    // with the same refusal of blank cells.
+    TZelle Rad(TZelle von, int zeilen) const;
+
+private:
+    void Setzen(TDate datum);
+    void Neuberechnen();
+    TZelle Ziel(TZelle von, TZelle ziel) const;
+
+    TDate datum_ = 0;
+    int jahr_ = 0;
+    int monat_ = 0;
+    int tag_ = 0;
+    int tage_im_monat_ = 0;
+    int start_of_week_ = 1;
+    int versatz_ = 0;
+};

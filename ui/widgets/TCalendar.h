@@ -1,0 +1,87 @@
+// The month grid: 7 x 7 cells, a header row of short weekday names and six week
+// rows, one selected day. The arithmetic lives in TKalenderRaster.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "dates/datum.h"
+#include "ui/widgets/KalenderRaster.h"
+
+class QMenu;
+
+class TCalendar : public QWidget {
+    Q_OBJECT
+public:
+    // Starts on today's date.
+    explicit TCalendar(QWidget* parent);
+
+    TDate CalendarDate() const;
+    int Year() const;
+    int Month() const;
+    int Day() const;
+    // Each may be ignored, may throw EConvertError (the date then stays), or
+    // changes the date and raises OnChange.
+    void SetYear(int value);
+    void SetMonth(int value);
+    void SetDay(int value);
+    // One month back or forward, the day clamped to the new month's length.
+    void PrevMonth();
+    void NextMonth();
+
+    int StartOfWeek() const;  // 0 = Sunday .. 6 = Saturday
+    void SetStartOfWeek(int start);
+    bool UseCurrentDate = false;
+    bool ReadOnly = false;
+    int GridLineWidth() const { return grid_line_width_; }
+
+    // Opened by the right mouse button.
+    QPointer<QMenu> PopupMenu;
+
+    // Raised after the new date is stored and the selection has moved.
+    std::function<void()> OnChange;
+
+    // Where a cell is drawn and what it shows (column 0..6, row 0..6, row 0 the
+    // header), and which cell is selected: for tests and for painting.
+    QRect ZellRechteck(int spalte, int zeile) const;
+    QString ZellText(int spalte, int zeile) const;
+    int SelektierteSpalte() const;
+    int SelektierteZeile() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    using TZelle = TKalenderRaster::TZelle;
+
+    // The cell under a point; false outside every cell.
+    bool ZelleBei(QPoint punkt, TZelle& zelle) const;
+    // Moves the selection to a day cell that is not blank; false when refused.
+    bool Auswaehlen(TZelle zelle);
+    // Sets Day from the selected cell, as a mouse release does.
+    void TagAusAuswahl();
+    // After the date has changed: selection to the date's cell, repaint, OnChange.
+    void Geaendert();
+    void GroessenBerechnen();
+
+    TKalenderRaster raster_;
+    int grid_line_width_ = 1;
+    // The selected cell. It leaves the date's cell only while the left button
+    // drags; release, keys and wheel set Day from it at once.
+    TZelle auswahl_;
+    bool ziehen_ = false;  // left button held since a press on a week row
+    int spalten_breite_ = 0;
+    int zeilen_hoehe_ = 0;
+    int rad_rest_ = 0;  // wheel rotation not yet a whole notch
+};

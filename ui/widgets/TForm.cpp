@@ -1,0 +1,100 @@
+#include "ui/widgets/TForm.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <algorithm>
+
+#include "ui/widgets/Ereignisse.h"
+
+QFont StandardSchrift(int pixelHoehe) {
+    QFont schrift;
+    schrift.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                         QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    schrift.setStyleHint(QFont::SansSerif);
+    schrift.setPixelSize(pixelHoehe);
+    return schrift;
+}
+
+TForm::TForm(bool feste_groesse, QWidget* parent)
+    : QMainWindow(parent), client_(new QWidget(this)), feste_groesse_(feste_groesse) {
+    setFont(StandardSchrift());
+    setCentralWidget(client_);
+    if (feste_groesse_) {
+        // Only the window menu and the close box: no minimise, no maximise.
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                       Qt::MSWindowsFixedSizeDialogHint);
+    }
+}
+
+int TForm::MenueHoehe() const {
+    return menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
+}
+
+int TForm::VertikaleDekoration() const {
+    const int rahmen = (geometry().top() - frameGeometry().top()) +
+                       (frameGeometry().bottom() - geometry().bottom());
+    const int echt = rahmen + MenueHoehe();
+    return (echt < MinDekoration || echt > MaxDekoration) ? StandardDekoration : echt;
+}
+
+int TForm::HorizontaleDekoration() const { return frameGeometry().width() - geometry().width(); }
+
+int TForm::Left() const { return frameGeometry().left(); }
+int TForm::Top() const { return frameGeometry().top(); }
+int TForm::Width() const { return geometry().width() + HorizontaleDekoration(); }
+int TForm::Height() const { return geometry().height() - MenueHoehe() + VertikaleDekoration(); }
+
+void TForm::SetLeft(int left) { move(left, Top()); }
+void TForm::SetTop(int top) { move(Left(), top); }
+
+void TForm::SetWidth(int width) { AussenGroesseSetzen(width, Height()); }
+void TForm::SetHeight(int height) { AussenGroesseSetzen(Width(), height); }
+
+void TForm::AussenGroesseSetzen(int breite, int hoehe) {
+    ziel_ = QSize(breite, hoehe);
+    GroesseAnwenden();
+}
+
+void TForm::GroesseAnwenden() {
+    if (!ziel_.isValid()) return;
+    const QSize innen(std::max(0, ziel_.width() - HorizontaleDekoration()),
+                      std::max(0, ziel_.height() - VertikaleDekoration()) + MenueHoehe());
+    if (feste_groesse_) {
+        setFixedSize(innen);
+    } else if (size() != innen) {
+        resize(innen);
+    }
+    angefordert_ = innen;
+}
+
+void TForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) HandlerAusfuehren(OnShow);
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+    if (!HandlerAusfuehren(OnClose)) {
+        event->ignore();  // the error has been shown; the window stays open
+        return;
+    }
+    event->accept();
+    emit Geschlossen();
+}
+
+void TForm::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // The window manager's frame arrives after the window is shown.
+    GroesseAnwenden();
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (event->spontaneous() && event->size() != angefordert_) {
+        // The user resized the window: from now on its size is its own.
+        ziel_ = QSize();
+    }
+}

@@ -1,0 +1,66 @@
+// A top-level window whose bounds are its outer bounds: frame, caption and menu
+// bar included, as the calendar's windows and settings files count them.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+
+class QMenuBar;
+
+// The font every control of a window uses: a 13-pixel sans-serif face,
+// "MS Sans Serif" where the system has it.
+QFont StandardSchrift(int pixelHoehe = 13);
+
+class TForm : public QMainWindow {
+    Q_OBJECT
+public:
+    // What a classic desktop draws above and below a fixed window's client area
+    // (frame, caption, menu bar). Decoration outside this band is counted as
+    // StandardDekoration, so that the window shows the same rows everywhere.
+    static constexpr int MinDekoration = 43;
+    static constexpr int MaxDekoration = 60;
+    static constexpr int StandardDekoration = 50;
+
+    explicit TForm(bool feste_groesse, QWidget* parent = nullptr);
+
+    // The area the controls are placed on, below the menu bar.
+    QWidget* ClientArea() const { return client_; }
+
+    // Outer bounds in screen pixels.
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
+
+    // The height that frame, caption and menu bar count for now.
+    int VertikaleDekoration() const;
+    int HorizontaleDekoration() const;
+
+    std::function<void()> OnShow;
+    // Runs before the window closes. An error keeps the window open.
+    std::function<void()> OnClose;
+
+signals:
+    // After a close has taken place.
+    void Geschlossen();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int MenueHoehe() const;
+    void AussenGroesseSetzen(int breite, int hoehe);
+    void GroesseAnwenden();
+
+    QWidget* client_;
+    bool feste_groesse_;
+    QSize ziel_;         // outer size last set by the program; invalid when none
+    QSize angefordert_;  // the widget size asked for to reach it
+};
