@@ -1,0 +1,188 @@
+// Date entry, the availability check of "Beide Diff", the difference message,
+// the compact and expanded forms and the menus.
+#include <QIcon>
+#include <QImage>
+#include <QSignalSpy>
+#include <vector>
+
+#include "tests/ui/main/Form1Fixture.h"
+
+namespace {
+
+using Unit1EingabeTest = Form1Fixture;
+
+// Types the keys one by one into Edit1, starting from `start` with the caret at
+// `caret` (-1: at the end).
+QString Tippen(TEdit* edit, const QString& start, const QString& tasten, int caret = -1) {
+    edit->SetText(start);
+    edit->setCursorPosition(caret < 0 ? static_cast<int>(start.size()) : caret);
+    for (const QChar c : tasten) {
+        if (c == u'\b') {
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        } else {
+            QTest::keyClick(edit, c.toLatin1());
+        }
+    }
+    return edit->text();
+}
+
+TEST_F(Unit1EingabeTest, KeyFilterPassesDigitsDotsAndBackspaceOnly) {
+    Zeigen();
+    struct Fall {
+        QString start;
+        QString tasten;
+        int caret;
+        QString ergebnis;
+    };
+    const std::vector<Fall> faelle{
+        {"", "1..2", -1, "1..2"},
+        {"1..2", ".", -1, "1..2"},
+        {"1..2", ".", 0, "1..2"},
+        {"1..2", ".", 1, "1..2"},
+        {"1..2", "\b.", 2, "1..2"},  // deletes one of the two dots, then a dot may follow
+        {"", "1.2.3.4.5", -1, "1.2.3.4.5"},
+        {"", "30.05.1945", -1, "30.05.1945"},
+        {"", ",abc -/+", -1, ""},
+        {"12", "\b", -1, "1"},
+        {"30.05.1945", "1", -1, "30.05.1945"},  // the eleventh character
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(Tippen(form->Edit1, f.start, f.tasten, f.caret), f.ergebnis)
+            << "start '" << f.start.toStdString() << "' keys '" << f.tasten.toStdString() << "'";
+    }
+}
+
+TEST_F(Unit1EingabeTest, KeyFilterRefusesOtherCharactersAndLooksAtTheOldTextOnly) {
+    Zeigen();
+    form->Edit1->SetText(QStringLiteral("1..2"));
+    form->Edit1->selectAll();
+    QTest::keyClick(form->Edit1, '.');
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("1..2")) << "a full selection changes nothing";
+    QTest::keyClick(form->Edit1, '7');
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("7"));
+
+    form->Edit1->SetText(QString());
+    QTest::sendKeyEvent(QTest::KeyAction::Click, form->Edit1, Qt::Key_Adiaeresis, QChar(u'ä'),
+                        Qt::NoModifier);
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    EXPECT_EQ(form->Edit1->text(), QString());
+}
+
+TEST_F(Unit1EingabeTest, BeideDiffIsEnabledOnlyWhileBothFieldsAreFull) {
+    Zeigen();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->Timer1->Enabled(); }, 2000));
+    EXPECT_TRUE(form->SpeedButton6->isEnabled()) << "the first check after start";
+
+    form->Edit1->SetText(QStringLiteral("1.1.1990"));
+    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->SpeedButton6->isEnabled(); }, 2000));
+    EXPECT_FALSE(form->Timer1->Enabled()) << "the check runs once";
+
+    form->Edit2->SetText(QStringLiteral("1.1.2000"));  // Edit2 alone arms nothing
+    EXPECT_FALSE(form->Timer1->Enabled());
+    form->Edit2->SetText(QStringLiteral("01.01.2000"));
+    form->Edit1->SetText(QStringLiteral("01.01.1990"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->SpeedButton6->isEnabled(); }, 2000));
+
+    form->Edit1->SetText(QStringLiteral("1234567890"));  // full, though no date
+    QTest::qWait(150);
+    EXPECT_TRUE(form->SpeedButton6->isEnabled());
+}
+
+TEST_F(Unit1EingabeTest, TheDifferenceMessageNamesBothDatesAndTheFourCounts) {
+    Zeigen();
+    form->SpeedButton3Click();
+    form->Edit1->SetText(QStringLiteral("30.05.1945"));
+    form->Edit2->SetText(QStringLiteral("20.10.2023"));
+    QTest::mouseClick(form->SpeedButton6, Qt::LeftButton);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen.back(), QStringLiteral("Differenz zwischen Mittwoch den 30.05.1945\n"
+                                               "und Freitag den 20.10.2023 ist\n"
+                                               "\n"
+                                               "78 Jahre\n"
+                                               "und oder\n"
+                                               "941 Monate\n"
+                                               "4090 Wochen\n"
+                                               "28632 Tage"));
+
+    // The other order names Edit1's date first; the numbers stay.
+    form->Edit1->SetText(QStringLiteral("20.10.2023"));
+    form->Edit2->SetText(QStringLiteral("30.05.1945"));
+    form->SpeedButton6Click();
+    EXPECT_TRUE(meldungen.back().startsWith(QStringLiteral(
+        "Differenz zwischen Freitag den 20.10.2023\nund Mittwoch den 30.05.1945 ist")));
+    EXPECT_TRUE(
+        meldungen.back().endsWith(QStringLiteral("78 Jahre\nund oder\n941 Monate\n"
+                                                 "4090 Wochen\n28632 Tage")));
+}
+
+TEST_F(Unit1EingabeTest, ABadTextLeavesTheEarlierResultAndShowsNoError) {
+    const QString vorStart =
+        QStringLiteral("Label4\nLabel5\n\nLabel6\nLabel7\nLabel8\nLabel9\nLabel10");
+    form->Edit1->SetText(QStringLiteral("1234567890"));
+    form->SpeedButton6Click();
+    EXPECT_EQ(meldungen.back(), vorStart);
+
+    form->Edit1->SetText(QStringLiteral("01.03.2024"));
+    form->Edit2->SetText(QStringLiteral("01.04.2024"));
+    form->SpeedButton6Click();
+    const QString gut = meldungen.back();
+    EXPECT_TRUE(gut.endsWith(QStringLiteral("0 Jahre\nund oder\n2 Monate\n4 Wochen\n31 Tage")));
+
+    for (const auto& [a, b] : std::vector<std::pair<QString, QString>>{
+             {"31.02.2023", "01.04.2024"}, {"01.03.2024", "abc"}, {"01.03.2024", ""}}) {
+        form->Edit1->SetText(a);
+        form->Edit2->SetText(b);
+        form->SpeedButton6Click();
+        EXPECT_EQ(meldungen.back(), gut) << a.toStdString() << " / " << b.toStdString();
+    }
+}
+
+// The client area ends between the month navigation (bottom 245) and the date
+// entry row (top 263) when compact, and below the last row (338) when expanded.
+TEST_F(Unit1EingabeTest, CompactAndExpandedFormsShowTheirRows) {
+    Zeigen();
+    const auto bild = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+    const int hoehe_kompakt = form->ClientArea()->height();
+    EXPECT_TRUE(form->IstEingeklappt());
+    EXPECT_EQ(form->Width(), 212);
+    EXPECT_EQ(form->Height(), 306);
+    EXPECT_GE(hoehe_kompakt, 245);
+    EXPECT_LE(hoehe_kompakt, 263);
+    EXPECT_EQ(form->SpeedButton3->toolTip(), QStringLiteral("Einstellung öffnen"));
+    EXPECT_EQ(bild(form->SpeedButton3->icon()), form->ImageList1.GetBitmap(3).toImage());
+
+    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
+    EXPECT_FALSE(form->IstEingeklappt());
+    EXPECT_EQ(form->Width(), 212);
+    EXPECT_EQ(form->Height(), 398);
+    EXPECT_GE(form->ClientArea()->height(), 338);
+    EXPECT_LT(form->ClientArea()->width(), 236) << "the right column stays outside";
+    EXPECT_EQ(form->SpeedButton3->toolTip(), QStringLiteral("Einstellung schließen"));
+    EXPECT_EQ(bild(form->SpeedButton3->icon()), form->ImageList1.GetBitmap(2).toImage());
+
+    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
+    EXPECT_TRUE(form->IstEingeklappt());
+    EXPECT_EQ(form->Height(), 306);
+    EXPECT_EQ(form->ClientArea()->height(), hoehe_kompakt);
+}
+
+TEST_F(Unit1EingabeTest, InfoMessagesAndBeenden) {
+    form->KalenderInfo1->trigger();
+    form->Info1->trigger();
+    ASSERT_EQ(meldungen.size(), 2);
+    EXPECT_EQ(
+        meldungen[0],
+        QStringLiteral("Wenn der Kalender geschoben wird\ndann wird der neue Platz gespeichert"));
+    const QStringList zeilen = meldungen[1].split(u'\n');
+    ASSERT_EQ(zeilen.size(), 5);
+    EXPECT_EQ(zeilen[1], QStringLiteral("Version: Tagora 4.0"));
+
+    Zeigen();
+    QSignalSpy geschlossen(form.get(), &TForm::Geschlossen);
+    form->Beenden1->trigger();
+    EXPECT_EQ(geschlossen.count(), 1);
+    EXPECT_FALSE(form->isVisible());
+}
+
+}  // namespace
