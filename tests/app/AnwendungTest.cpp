@@ -13,6 +13,7 @@
 #include "dates/dates.h"
 #include "tests/support/Dialogfaenger.h"
 #include "ui/widgets/TEdit.h"
+#include "ui/widgets/TForm.h"
 #include "ui/widgets/TSpeedButton.h"
 #include "ui/widgets/TTimer.h"
 
@@ -30,6 +31,36 @@ TEST(MeldungZeigenTest, ShowsTheTextAsPassedWithOneOkButtonAndNoIcon) {
         EXPECT_EQ(dialog->standardKnopf, QStringLiteral("OK"));
         const QPoint mitte = QGuiApplication::primaryScreen()->geometry().center();
         EXPECT_LE((dialog->mitte - mitte).manhattanLength(), 4) << "the message is centred";
+    }
+}
+
+TEST(MeldungZeigenTest, OnlyLinesLongerThanHalfTheScreenWrap) {
+    const int halb = QGuiApplication::primaryScreen()->geometry().width() / 2;
+    const QString kurz = QStringLiteral("Differenz zwischen Mittwoch den 30.05.1945");
+    QString lang;
+    while (QFontMetrics(StandardSchrift()).horizontalAdvance(lang) < halb * 3 / 2) {
+        lang += QStringLiteral("Wort ");
+    }
+    struct Fall {
+        QString text;
+        bool umbrochen;
+    };
+    for (const Fall& f : {Fall{kurz + u'\n' + kurz + u'\n' + kurz, false}, Fall{lang, true}}) {
+        int zeilen_hoehe = 0;
+        int hoehe = 0;
+        QTimer::singleShot(0, [&] {
+            auto* label = QApplication::activeModalWidget()->findChild<QLabel*>("Text");
+            zeilen_hoehe = label->fontMetrics().lineSpacing();
+            hoehe = label->height();
+            QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+        });
+        MeldungZeigen(f.text);
+        const int zeilen = static_cast<int>(f.text.count(u'\n')) + 1;
+        if (f.umbrochen) {
+            EXPECT_GE(hoehe, 2 * zeilen_hoehe) << "a line wider than half the screen wraps";
+        } else {
+            EXPECT_LT(hoehe, (zeilen + 1) * zeilen_hoehe) << "short lines stay whole";
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/widgets/TForm.h"
 
@@ -43,7 +44,13 @@ void NachrichtZeigen(const QString& titel, const QString& text) {
     inhalt->setObjectName(QStringLiteral("Text"));
     inhalt->setTextFormat(Qt::PlainText);
     inhalt->setWordWrap(true);
-    inhalt->setMaximumWidth(HalbeSchirmbreite());
+    // QLabel would wrap short lines too, to keep its shape; so the width is set:
+    // the widest line, but no more than half the screen.
+    int breiteste = 0;
+    for (const QString& zeile : text.split(u'\n')) {
+        breiteste = std::max(breiteste, inhalt->fontMetrics().horizontalAdvance(zeile));
+    }
+    inhalt->setFixedWidth(std::min(breiteste + 1, HalbeSchirmbreite()));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), &box);
     ok->setDefault(true);
