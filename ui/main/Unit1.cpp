@@ -231,8 +231,7 @@ void TForm1::SpeedButton3Click() {
     Eingeklappt = !Eingeklappt;
 }
 
-void TForm1::SpeedButton4Click() {
-    const TDate datum = TextZuDatum(Edit1->text().toStdString());
+void TForm1::KalenderAufDatum(TDate datum) {
     std::uint16_t jahr = 0;
     std::uint16_t monat = 0;
     std::uint16_t tag = 0;
@@ -244,15 +243,10 @@ void TForm1::SpeedButton4Click() {
     Calendar1->SetDay(tag);
 }
 
+void TForm1::SpeedButton4Click() { KalenderAufDatum(TextZuDatum(Edit1->text().toStdString())); }
+
 void TForm1::SpeedButton5Click() {
-    std::uint16_t jahr = 0;
-    std::uint16_t monat = 0;
-    std::uint16_t tag = 0;
-    DatumDecodieren(Jetzt(), jahr, monat, tag);
-    Calendar1->SetDay(1);
-    Calendar1->SetYear(jahr);
-    Calendar1->SetMonth(monat);
-    Calendar1->SetDay(tag);
+    KalenderAufDatum(Jetzt());
     Edit2->SetText(Q(DatumFormatieren("dd.mm.yyyy", HeutigesDatum())));
 }
 

@@ -102,6 +102,9 @@ public:
 
 private:
     void DiffBerechnen();
+    // Moves the grid to the date by day 1, year, month, day; each change raises
+    // the grid's change event.
+    void KalenderAufDatum(TDate datum);
 
     bool Eingeklappt = false;
     TMeldung MeldungZeigen;
