@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -33,6 +34,7 @@ void Messen(const char* name, int anzahl, const std::function<void(int)>& schrit
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication anwendung(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");  // figures with a decimal point, whatever the locale
     const int anzahl = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
 
     TForm1 form([](const QString&) {});
