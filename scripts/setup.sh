@@ -27,20 +27,22 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
 
-# The German locale is the one the interface is written for; the English one is
-# used by the tests of reading a locale.
+# The German locale is the one the interface is written for; the English one and
+# the German Latin-1 one are used by the tests of reading a locale.
 have_locales=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]')
 need_gen=0
-for l in de_DE en_US; do
-    lower=$(echo "$l" | tr '[:upper:]' '[:lower:]')
-    if ! grep -qx "$lower.utf8" <<<"$have_locales"; then
-        "${sudo_cmd[@]}" sed -i "s/^# *\($l.UTF-8 UTF-8\)/\1/" /etc/locale.gen
-        grep -q "^$l.UTF-8 UTF-8" /etc/locale.gen ||
-            echo "$l.UTF-8 UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+for entry in "de_DE.UTF-8 UTF-8:de_de.utf8" "en_US.UTF-8 UTF-8:en_us.utf8" \
+    "de_DE ISO-8859-1:de_de.iso88591"; do
+    line=${entry%%:*}
+    name=${entry##*:}
+    if ! grep -qx "$name" <<<"$have_locales"; then
+        "${sudo_cmd[@]}" sed -i "s/^# *\($line\)\$/\1/" /etc/locale.gen
+        grep -qx "$line" /etc/locale.gen ||
+            echo "$line" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
         need_gen=1
     fi
 done
 if [ "$need_gen" -eq 1 ]; then
-    echo "setup: generating de_DE.UTF-8 and en_US.UTF-8"
+    echo "setup: generating the locales"
     "${sudo_cmd[@]}" locale-gen >/dev/null
 fi
