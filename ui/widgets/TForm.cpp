@@ -1,7 +1,6 @@
 #include "ui/widgets/TForm.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QShowEvent>
