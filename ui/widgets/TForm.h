@@ -35,6 +35,10 @@ public:
     void SetTop(int top);
     void SetWidth(int width);
     void SetHeight(int height);
+    // Sets the outer size: the client area gets what is left after frame,
+    // caption and menu bar, and keeps it when the window manager's frame
+    // arrives after the window is shown.
+    void AussenGroesseSetzen(int breite, int hoehe);
 
     // The height that frame, caption and menu bar count for now.
     int VertikaleDekoration() const;
@@ -56,7 +60,6 @@ protected:
 
 private:
     int MenueHoehe() const;
-    void AussenGroesseSetzen(int breite, int hoehe);
     void GroesseAnwenden();
 
     QWidget* client_;
