@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QVBoxLayout>
 
 #include "dates/dates.h"
 #include "ui/main/Bilder.h"
@@ -47,26 +48,6 @@ TEdit* Eingabe(QWidget* parent, int left, int top, int width, int height, const 
     return edit;
 }
 
-// The one child of the client area fills it, whatever size the window takes.
-class TFuellen : public QObject {
-public:
-    TFuellen(QWidget* flaeche, QWidget* kind) : QObject(flaeche), flaeche_(flaeche), kind_(kind) {
-        flaeche->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* event) override {
-        if (objekt == flaeche_ && event->type() == QEvent::Resize) {
-            kind_->setGeometry(flaeche_->rect());
-        }
-        return false;
-    }
-
-private:
-    QWidget* flaeche_;
-    QWidget* kind_;
-};
-
 }  // namespace
 
 TForm1::TForm1(TMeldung meldung_zeigen)
@@ -75,7 +56,9 @@ TForm1::TForm1(TMeldung meldung_zeigen)
     setWindowTitle(QStringLiteral("Tagora4.0"));
 
     GroupBox1 = new QGroupBox(QStringLiteral("Kalender"), ClientArea());
-    new TFuellen(ClientArea(), GroupBox1);
+    auto* fuellen = new QVBoxLayout(ClientArea());  // the frame fills the client area
+    fuellen->setContentsMargins(0, 0, 0, 0);
+    fuellen->addWidget(GroupBox1);
     QWidget* g = GroupBox1;
 
     SpeedButton1 = Knopf(g, 10, 225, 40, 20, QString(), QStringLiteral("Monat zurück"));
