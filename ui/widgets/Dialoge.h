@@ -3,8 +3,6 @@
 
 #include <QString>
 
-class QDialog;
-
 // A message with no icon and one "OK" button (Enter and Esc close it), centred
 // on the screen. Line feeds start new lines; lines longer than half the screen
 // width wrap at word boundaries. Returns when the box is closed.

@@ -35,24 +35,19 @@ QChar GetippterBuchstabe(const QKeyEvent& event) {
 }  // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (text == letzter_text_) return;
-        letzter_text_ = text;
-        HandlerAusfuehren(OnChange);
-    });
+    // Qt signals only a real change of the text.
+    connect(this, &QLineEdit::textChanged, this, [this] { HandlerAusfuehren(OnChange); });
 }
 
 void TEdit::SetText(const QString& text) {
-    if (text == this->text()) return;
+    const QString vorher = this->text();
     {
         // The program's own change: its handler runs here, in the program's
         // call, so that an error reaches the caller.
         const QSignalBlocker sperre(this);
         setText(text);
     }
-    if (this->text() == letzter_text_) return;
-    letzter_text_ = this->text();
-    if (OnChange) OnChange();
+    if (this->text() != vorher && OnChange) OnChange();
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {

@@ -23,7 +23,4 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    QString letzter_text_;
 };
