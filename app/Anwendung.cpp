@@ -6,6 +6,7 @@
 #include "dates/dates.h"
 #include "ui/main/Unit1.h"
 #include "ui/widgets/Ereignisse.h"
+#include "ui/year/Unit2.h"
 
 TAnwendung::TAnwendung(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(AnwendungsTitel);
@@ -36,7 +37,19 @@ bool TAnwendung::notify(QObject* empfaenger, QEvent* event) {
 bool TAnwendung::event(QEvent* event) {
     // The desktop's regional settings changed: names and date order follow.
     if (event->type() == QEvent::LocaleChange) DatumseinstellungenLesen();
+    if (event->type() == QEvent::Quit) {
+        // The session ends (log off, shut down): the program ends without
+        // closing its windows, so no close handler runs and nothing is saved.
+        Beenden();
+        return true;
+    }
     return QApplication::event(event);
+}
+
+void TAnwendung::Beenden() {
+    // exit() rather than quit(): quit() would first close every visible window
+    // and run its close handler.
+    exit(0);
 }
 
 void ErstellungsSchritte(const std::function<void()>& schritte) { HandlerAusfuehren(schritte); }
@@ -47,10 +60,16 @@ int Starten(TAnwendung& anwendung) {
     auto form1 = std::make_unique<TForm1>(&MeldungZeigen);
     Form1 = form1.get();
     ErstellungsSchritte([&] { form1->FormCreate(); });
-    QObject::connect(form1.get(), &TForm::Geschlossen, &anwendung, &QCoreApplication::quit);
+    QObject::connect(form1.get(), &TForm::Geschlossen, &anwendung, &TAnwendung::Beenden);
+
+    auto form2 = std::make_unique<TForm2>(&MeldungZeigen);
+    Form2 = form2.get();
+    ErstellungsSchritte([&] { form2->FormCreate(); });
 
     form1->show();
     const int ergebnis = TAnwendung::exec();
+    // The windows go without any further handler.
+    Form2 = nullptr;
     Form1 = nullptr;
     return ergebnis;
 }

@@ -14,6 +14,9 @@ public:
     // the loop goes on with the next event.
     bool notify(QObject* empfaenger, QEvent* event) override;
 
+    // Ends the event loop without closing any window.
+    static void Beenden();
+
 protected:
     bool event(QEvent* event) override;
 };

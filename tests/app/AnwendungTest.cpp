@@ -16,6 +16,7 @@
 #include "ui/widgets/TForm.h"
 #include "ui/widgets/TSpeedButton.h"
 #include "ui/widgets/TTimer.h"
+#include "ui/year/Unit2.h"
 
 namespace {
 
@@ -217,6 +218,45 @@ TEST(LocaleWechselTest, TheDateSettingsAreReadAgain) {
     QCoreApplication::sendEvent(qApp, &wechsel);
     EXPECT_EQ(Datumseinstellungen().LangeMonatsnamen[1],
               DatumseinstellungenAusLocale("").LangeMonatsnamen[1]);
+}
+
+// The whole program's run, with the year window open when it ends.
+struct ProgrammendeFixture : ::testing::Test {
+    int form1_schliessen = 0;
+    int form2_schliessen = 0;
+
+    // Runs the program; `ende` runs once both windows are on the screen.
+    int Starten(const std::function<void()>& ende) {
+        QTimer::singleShot(0, [this, ende] {
+            const auto zaehlen = [](TForm& form, int& zaehler) {
+                form.OnClose = [&form, &zaehler, vorher = form.OnClose] {
+                    ++zaehler;
+                    if (vorher) vorher();
+                };
+            };
+            zaehlen(*Form1, form1_schliessen);
+            zaehlen(Form2->Fenster(), form2_schliessen);
+            Form1->SpeedButton9->click();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&Form2->Fenster()));
+            ende();
+        });
+        return ::Starten(*static_cast<TAnwendung*>(qApp));
+    }
+};
+
+TEST_F(ProgrammendeFixture, ClosingTheMainWindowEndsWithoutTheYearWindowsCloseHandler) {
+    EXPECT_EQ(Starten([] { Form1->close(); }), 0);
+    EXPECT_EQ(form1_schliessen, 1);
+    EXPECT_EQ(form2_schliessen, 0);
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(Form2, nullptr);
+}
+
+TEST_F(ProgrammendeFixture, TheSessionsEndRunsNoCloseHandlerAtAll) {
+    // What Qt posts when the desktop session ends.
+    EXPECT_EQ(Starten([] { QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit)); }), 0);
+    EXPECT_EQ(form1_schliessen, 0);
+    EXPECT_EQ(form2_schliessen, 0);
 }
 
 }  // namespace

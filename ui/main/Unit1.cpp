@@ -2,13 +2,18 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "dates/dates.h"
 #include "ui/main/Bilder.h"
+#include "ui/widgets/Bildschirmlage.h"
 #include "ui/widgets/Ereignisse.h"
+#include "ui/widgets/TMonthCalendar.h"
 
 TForm1* Form1 = nullptr;
+TJahresfensterZugang* Form2 = nullptr;
 
 namespace {
 
@@ -162,6 +167,7 @@ TForm1::TForm1(TMeldung meldung_zeigen)
     SpeedButton6->OnClick = [this] { SpeedButton6Click(); };
     SpeedButton7->OnClick = [this] { SpeedButton7Click(); };
     SpeedButton8->OnClick = [this] { SpeedButton8Click(); };
+    SpeedButton9->OnClick = [this] { SpeedButton9Click(); };
     UpDown1->OnClick = [this](TUDBtnType button) { UpDown1Click(button); };
     Edit1->OnChange = [this] { Edit1Change(); };
     Edit1->OnKeyPress = [this](QChar& key) { Edit1KeyPress(key); };
@@ -231,6 +237,9 @@ void TForm1::SpeedButton4Click() { KalenderAufDatum(TextZuDatum(Edit1->text().to
 void TForm1::SpeedButton5Click() {
     KalenderAufDatum(Jetzt());
     Edit2->SetText(Q(DatumFormatieren("dd.mm.yyyy", HeutigesDatum())));
+    if (Form2 == nullptr) return;
+    Form2->Kalender().SetDate(Jetzt());
+    Form2->DatumsLabel().SetCaption(Q(DatumZuText(Form2->Kalender().Date())));
 }
 
 void TForm1::SpeedButton6Click() {
@@ -247,6 +256,22 @@ void TForm1::SpeedButton7Click() {
 }
 
 void TForm1::SpeedButton8Click() { PopupZeigen(SpeedButton8); }
+
+void TForm1::SpeedButton9Click() {
+    if (Form2 == nullptr) return;
+    TForm& jahr = Form2->Fenster();
+    if (jahr.isVisible()) {
+        jahr.hide();
+        return;
+    }
+    // Shown on the monitor of the window whose button was pressed.
+    const QScreen* hier = screen();
+    const QScreen* dort = QGuiApplication::screenAt(jahr.frameGeometry().center());
+    if (hier != nullptr && dort != nullptr && hier != dort) {
+        jahr.move(AufMonitorVerschoben(jahr.frameGeometry(), dort->geometry(), hier->geometry()));
+    }
+    jahr.show();
+}
 
 void TForm1::UpDown1Click(TUDBtnType /*button*/) {
     Edit4->SetText(QString::number(UpDown1->Position()));

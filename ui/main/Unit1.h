@@ -25,6 +25,21 @@ struct TOpenDialog {
 // How the window shows a message to the user.
 using TMeldung = std::function<void(const QString& text)>;
 
+class TMonthCalendar;
+
+// What the main window reaches of the year window: "Heute" moves its calendar
+// and date label, and the year-window button shows and hides it. The year
+// window implements it; the main window knows nothing else of it.
+class TJahresfensterZugang {
+public:
+    virtual TForm& Fenster() = 0;
+    virtual TMonthCalendar& Kalender() = 0;
+    virtual TLabel& DatumsLabel() = 0;
+
+protected:
+    ~TJahresfensterZugang() = default;
+};
+
 class TForm1 : public TForm {
     Q_OBJECT
 public:
@@ -86,6 +101,7 @@ public:
     void SpeedButton6Click();
     void SpeedButton7Click();
     void SpeedButton8Click();
+    void SpeedButton9Click();
     void UpDown1Click(TUDBtnType button);
     void Edit1Change();
     void Edit1KeyPress(QChar& key);
@@ -113,4 +129,7 @@ private:
 // Opens the button's context menu at its point (2, 2).
 void PopupZeigen(TSpeedButton* button);
 
+// The two windows, set before each one's creation steps run. Form2 is null
+// until the year window exists.
 extern TForm1* Form1;
+extern TJahresfensterZugang* Form2;

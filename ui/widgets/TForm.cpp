@@ -1,6 +1,7 @@
 #include "ui/widgets/TForm.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -26,6 +27,10 @@ TForm::TForm(bool feste_groesse, QWidget* parent)
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                        Qt::MSWindowsFixedSizeDialogHint);
+    } else {
+        // Any size the program sets is applied as it is, even below what the
+        // controls would like.
+        layout()->setSizeConstraint(QLayout::SetNoConstraint);
     }
 }
 
@@ -37,6 +42,9 @@ int TForm::VertikaleDekoration() const {
     const int rahmen = (geometry().top() - frameGeometry().top()) +
                        (frameGeometry().bottom() - geometry().bottom());
     const int echt = rahmen + MenueHoehe();
+    // Only the fixed windows are laid out for the desktop band; a sizeable
+    // window's bounds are its real ones.
+    if (!feste_groesse_) return echt;
     return (echt < MinDekoration || echt > MaxDekoration) ? StandardDekoration : echt;
 }
 

@@ -15,8 +15,9 @@ class TForm : public QMainWindow {
     Q_OBJECT
 public:
     // What a classic desktop draws above and below a fixed window's client area
-    // (frame, caption, menu bar). Decoration outside this band is counted as
-    // StandardDekoration, so that the window shows the same rows everywhere.
+    // (frame, caption, menu bar). A fixed window's decoration outside this band
+    // is counted as StandardDekoration, so that it shows the same rows
+    // everywhere; a sizeable window counts its real decoration.
     static constexpr int MinDekoration = 43;
     static constexpr int MaxDekoration = 60;
     static constexpr int StandardDekoration = 50;

@@ -1,0 +1,320 @@
+#include "ui/year/Unit2.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "dates/dates.h"
+#include "ui/widgets/Ereignisse.h"
+
+namespace {
+
+TDatumseinstellungen DeutscheEinstellungen() {
+    TDatumseinstellungen e = TDatumseinstellungen::Rueckfall();
+    e.Datumstrenner = ".";
+    e.KurzesDatumsmuster = "dd.mm.yyyy";
+    return e;
+}
+
+TDate D(int jahr, int monat, int tag) {
+    return DatumCodieren(static_cast<std::uint16_t>(jahr), static_cast<std::uint16_t>(monat),
+                         static_cast<std::uint16_t>(tag));
+}
+
+// Both windows on Friday 19 April 2024 with German names; messages and errors
+// recorded instead of shown.
+struct Form2Fixture : ::testing::Test {
+    QStringList meldungen;
+    QStringList fehler;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form;
+    int schliessen = 0;
+
+    void SetUp() override {
+        DatumseinstellungenSetzen(DeutscheEinstellungen());
+        UhrSetzen([] { return TLokaleZeit{2024, 4, 19, 10, 0, 0, 0}; });
+        FehlerAnzeigeSetzen([this](const std::exception_ptr& e) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const std::exception& x) {
+                fehler << QString::fromUtf8(x.what());
+            }
+        });
+        const auto melden = [this](const QString& text) { meldungen << text; };
+        form1 = std::make_unique<TForm1>(melden);
+        Form1 = form1.get();
+        form1->FormCreate();
+        form = std::make_unique<TForm2>(melden);
+        Form2 = form.get();
+        form->FormCreate();
+        form->OnClose = [this] {
+            ++schliessen;
+            form->FormClose();
+        };
+    }
+
+    void TearDown() override {
+        Form2 = nullptr;
+        Form1 = nullptr;
+        form.reset();
+        form1.reset();
+        FehlerAnzeigeSetzen({});
+        UhrSetzen({});
+    }
+
+    void Klick(TDate datum) {
+        form->MonthCalendar1->SetDate(datum);
+        form->MonthCalendar1Click();
+    }
+
+    // A real press and release on one of the stepper's arrows.
+    void Schritt(TUDBtnType richtung) {
+        QTest::mouseClick(form->UpDown1->Pfeil(richtung), Qt::LeftButton);
+    }
+
+    void Tippen(TSpinEdit* feld, const QString& text) {
+        for (const QChar c : text) QTest::keyClick(feld, c.toLatin1());
+    }
+};
+
+TEST_F(Form2Fixture, CreationSetsCalendarTitleAndSizeAndLeavesTheWindowHidden) {
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->MonthCalendar1->Date(), D(2024, 4, 19));
+    EXPECT_EQ(form->Heute(), QStringLiteral("19.04.2024"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Jahres-Kalender          Heute: 19.04.2024"));
+    EXPECT_EQ(form->Width(), 300);
+    EXPECT_EQ(form->Height(), 350);
+    EXPECT_EQ(form->Left(), 189);
+    EXPECT_EQ(form->Top(), 137);
+    EXPECT_EQ(form->Label1->Caption(), QStringLiteral("Label1"));
+    EXPECT_EQ(form->Edit2->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->UpDown1->Position(), 1);
+    EXPECT_FALSE(form->Panel1->isVisible());
+
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_EQ(form->Width(), 300) << "the real frame counts, not the fixed windows' band";
+    EXPECT_EQ(form->Height(), 350);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_NE(form->minimumSize(), form->maximumSize()) << "the user can resize it";
+}
+
+TEST_F(Form2Fixture, MenusAndPanelCarryTheirTexts) {
+    EXPECT_EQ(form->Datei1->title(), QStringLiteral("Datei"));
+    EXPECT_EQ(form->Beenden1->text(), QStringLiteral("Beenden"));
+    EXPECT_EQ(form->Bearbeiten1->title(), QStringLiteral("Bearbeiten"));
+    EXPECT_EQ(form->Kalendergre1->text(), QStringLiteral("Kalendergröße"));
+    EXPECT_EQ(form->Hilfe1->title(), QStringLiteral("Hilfe"));
+    EXPECT_EQ(form->Info1->text(), QStringLiteral("Info"));
+    EXPECT_EQ(form->Heute1->text(), QStringLiteral("Heute"));
+    EXPECT_EQ(form->MonthCalendar1->PopupMenu, form->PopupMenu1);
+    EXPECT_EQ(form->GroupBox2->title(), QStringLiteral("KalenderMaße"));
+    EXPECT_EQ(form->GroupBox1->title(), QStringLiteral("Kalender"));
+    EXPECT_EQ(form->Label3->Caption(), QStringLiteral("Weit:"));
+    EXPECT_EQ(form->Label4->Caption(), QStringLiteral("Hoch:"));
+    EXPECT_EQ(form->SpeedButton1->text(), QStringLiteral("Grundeinstellung"));
+    EXPECT_EQ(form->SpeedButton2->text(), QStringLiteral("Beenden"));
+    EXPECT_EQ(form->Button1->text(), QStringLiteral("Heute"));
+    EXPECT_EQ(form->UpDown1->toolTip(), QStringLiteral("Tage vor oder zurück"));
+    EXPECT_EQ(form->Panel1->geometry(), QRect(248, 80, 255, 153));
+    EXPECT_EQ(form->SpinEdit1->text(), QStringLiteral("300"));
+    EXPECT_EQ(form->SpinEdit2->text(), QStringLiteral("350"));
+}
+
+TEST_F(Form2Fixture, ADateClickWritesTitleLabelAndTheMainWindowWhichFollows) {
+    Klick(D(2024, 5, 1));
+    EXPECT_EQ(form->windowTitle(),
+              QStringLiteral("Jahres-Kalender          Heute: 19.04.2024          "
+                             "Datum-Klick: 01.05.2024"));
+    EXPECT_EQ(form->Label1->Caption(), QStringLiteral("01.05.2024"));
+    EXPECT_EQ(form1->Edit1->text(), QStringLiteral("01.05.2024"));
+    EXPECT_EQ(form1->Calendar1->CalendarDate(), D(2024, 5, 1));
+    EXPECT_EQ(form1->Label2->text(), QStringLiteral("1.05.2024"));
+    EXPECT_EQ(form->UpDown1->Position(), 1) << "the stepper is left as it was";
+    EXPECT_EQ(form->Edit2->text(), QStringLiteral("0"));
+}
+
+TEST_F(Form2Fixture, HeuteMovesBothWindowsToTodayAndLeavesTheTitle) {
+    Klick(D(1999, 12, 31));
+    const QString titel = form->windowTitle();
+    UhrSetzen([] { return TLokaleZeit{2024, 4, 20, 0, 0, 5, 0}; });  // past midnight
+    for (const auto& heute : {std::function<void()>([this] { form->Button1->click(); }),
+                              std::function<void()>([this] { form->Heute1->trigger(); }),
+                              std::function<void()>([this] { form1->SpeedButton5Click(); })}) {
+        Klick(D(1999, 12, 31));
+        form->setWindowTitle(titel);
+        heute();
+        EXPECT_EQ(form->MonthCalendar1->Date(), D(2024, 4, 20));
+        EXPECT_EQ(form->Label1->Caption(), QStringLiteral("20.04.2024"));
+        EXPECT_EQ(form1->Calendar1->CalendarDate(), D(2024, 4, 20));
+        EXPECT_EQ(form1->Edit2->text(), QStringLiteral("20.04.2024"));
+        EXPECT_EQ(form->windowTitle(), titel);
+    }
+    EXPECT_EQ(form->Heute(), QStringLiteral("19.04.2024")) << "the start day is kept";
+}
+
+TEST_F(Form2Fixture, DayStepperStepsTheLabelAndCalendarButNotTheMainWindow) {
+    Klick(D(2024, 5, 1));
+    Schritt(TUDBtnType::btNext);
+    EXPECT_EQ(form->Edit2->text(), QStringLiteral("2"));
+    EXPECT_EQ(form->Label1->Caption(), QStringLiteral("02.05.2024"));
+    EXPECT_EQ(form->MonthCalendar1->Date(), D(2024, 5, 2));
+    Schritt(TUDBtnType::btPrev);
+    EXPECT_EQ(form->Edit2->text(), QStringLiteral("1"));
+    EXPECT_EQ(form->Label1->Caption(), QStringLiteral("01.05.2024"));
+    EXPECT_EQ(form->MonthCalendar1->Date(), D(2024, 5, 1));
+    Schritt(TUDBtnType::btPrev);
+    EXPECT_EQ(form->Label1->Caption(), QStringLiteral("30.04.2024")) << "across the month";
+    EXPECT_EQ(form1->Calendar1->CalendarDate(), D(2024, 5, 1));
+    EXPECT_TRUE(fehler.isEmpty());
+}
+
+TEST_F(Form2Fixture, DayStepperBeforeAnyDateShowsTheDateErrorAndChangesNothingElse) {
+    Schritt(TUDBtnType::btNext);
+    EXPECT_EQ(fehler, QStringList{QStringLiteral("'Label1' ist kein gültiges Datum")});
+    EXPECT_EQ(form->UpDown1->Position(), 2) << "the stepper itself has moved";
+    EXPECT_EQ(form->Edit2->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->Label1->Caption(), QStringLiteral("Label1"));
+    EXPECT_EQ(form->MonthCalendar1->Date(), D(2024, 4, 19));
+}
+
+TEST_F(Form2Fixture, DayStepperStopsAtItsBounds) {
+    Klick(D(2024, 5, 1));
+    for (const auto& [grenze, richtung] :
+         {std::pair{1000, TUDBtnType::btNext}, std::pair{-1000, TUDBtnType::btPrev}}) {
+        form->UpDown1->SetPosition(grenze);
+        const QString vorher = form->Label1->Caption();
+        Schritt(richtung);
+        EXPECT_EQ(form->UpDown1->Position(), grenze);
+        EXPECT_EQ(form->Label1->Caption(), vorher) << "a press beyond the bound does nothing";
+    }
+}
+
+TEST_F(Form2Fixture, EveryTextChangeOfASizeFieldResizesAtOnce) {
+    std::vector<int> breiten;
+    form->SpinEdit1->OnChange = [&] {
+        form->SpinEdit1Change();
+        breiten.push_back(form->Width());
+    };
+    form->SpinEdit1->selectAll();
+    QTest::keyClick(form->SpinEdit1, Qt::Key_Delete);
+    Tippen(form->SpinEdit1, QStringLiteral("726"));
+    EXPECT_EQ(breiten, (std::vector<int>{0, 7, 72, 726}));
+
+    // A lone minus sign and letters: 0, and letters are not typed at all.
+    form->SpinEdit2->selectAll();
+    QTest::keyClick(form->SpinEdit2, Qt::Key_Delete);
+    Tippen(form->SpinEdit2, QStringLiteral("-"));
+    EXPECT_EQ(form->SpinEdit2->Value(), 0);
+    EXPECT_EQ(form->Height(), form->VertikaleDekoration())
+        << "height 0: no more than frame, title and menu bar are left";
+    Tippen(form->SpinEdit2, QStringLiteral("x5"));
+    EXPECT_EQ(form->SpinEdit2->text(), QStringLiteral("-5"));
+    EXPECT_EQ(form->SpinEdit2->Value(), -5);
+}
+
+TEST_F(Form2Fixture, SizeFieldsStepByOneWithArrowsAndKeysAndIgnoreTheSameValue) {
+    int aenderungen = 0;
+    form->SpinEdit1->OnChange = [&] {
+        ++aenderungen;
+        form->SpinEdit1Change();
+    };
+    QTest::mouseClick(form->SpinEdit1->Pfeil(true), Qt::LeftButton);
+    EXPECT_EQ(form->SpinEdit1->Value(), 301);
+    QTest::keyClick(form->SpinEdit1, Qt::Key_Down);
+    QTest::keyClick(form->SpinEdit1, Qt::Key_Down);
+    EXPECT_EQ(form->SpinEdit1->Value(), 299);
+    EXPECT_EQ(form->Width(), 299);
+    EXPECT_EQ(aenderungen, 3);
+    form->SpinEdit1->SetValue(299);
+    EXPECT_EQ(aenderungen, 3) << "the value it already shows raises nothing";
+}
+
+TEST_F(Form2Fixture, PanelIsPlacedByTheWindowsOuterSize) {
+    struct Fall {
+        int breite;
+        int hoehe;
+        QPoint erwartet;
+    };
+    for (const Fall& f :
+         {Fall{300, 350, {22, 85}}, Fall{726, 510, {235, 161}}, Fall{725, 500, {235, 156}}}) {
+        form->AussenGroesseSetzen(f.breite, f.hoehe);
+        form->Panel1->hide();
+        form->Kalendergre1->trigger();
+        EXPECT_TRUE(form->Panel1->isVisibleTo(form.get()));
+        EXPECT_EQ(form->Panel1->pos(), f.erwartet) << f.breite << "x" << f.hoehe;
+    }
+    form->AussenGroesseSetzen(400, 400);
+    EXPECT_EQ(form->Panel1->pos(), QPoint(235, 156)) << "a later resize does not move it";
+    form->SpeedButton2->click();
+    EXPECT_FALSE(form->Panel1->isVisibleTo(form.get()));
+}
+
+TEST_F(Form2Fixture, GrundeinstellungCentresTheStandardSizeAtEveryPress) {
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    const auto mitte = [&](int w, int h) {
+        return QPoint(std::max(0, (desktop.width() - w) / 2),
+                      std::max(0, (desktop.height() - h) / 2));
+    };
+    form->SpeedButton1->click();
+    EXPECT_EQ(form->SpinEdit1->Value(), 726);
+    EXPECT_EQ(form->SpinEdit2->Value(), 510);
+    EXPECT_EQ(QSize(form->Width(), form->Height()), QSize(726, 510));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return QPoint(form->Left(), form->Top()) == mitte(726, 510); }));
+
+    // Made smaller by other means: centred again at that size, fields unchanged.
+    form->AussenGroesseSetzen(500, 400);
+    form->move(0, 0);
+    form->SpeedButton1->click();
+    EXPECT_EQ(QSize(form->Width(), form->Height()), QSize(500, 400));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return QPoint(form->Left(), form->Top()) == mitte(500, 400); }));
+}
+
+TEST_F(Form2Fixture, ClosingOnlyHidesTheWindowAfterItsCloseHandler) {
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->Beenden1->trigger();
+    EXPECT_EQ(schliessen, 1);
+    EXPECT_FALSE(form->isVisible());
+    form->show();
+    form->close();
+    EXPECT_EQ(schliessen, 2);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(Form2, form.get()) << "it still exists";
+}
+
+TEST_F(Form2Fixture, YearWindowButtonShowsAndHidesWithoutClosingAndKeepsTheState) {
+    Klick(D(2024, 5, 1));
+    form->Kalendergre1->trigger();
+    const QString titel = form->windowTitle();
+    std::vector<bool> sichtbar;
+    for (int i = 0; i < 3; ++i) {
+        form1->SpeedButton9->click();
+        sichtbar.push_back(form->isVisible());
+    }
+    EXPECT_EQ(sichtbar, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(schliessen, 0) << "hiding this way raises no close event";
+    EXPECT_EQ(form->windowTitle(), titel);
+    EXPECT_EQ(form->Label1->Caption(), QStringLiteral("01.05.2024"));
+    EXPECT_TRUE(form->Panel1->isVisible());
+}
+
+TEST_F(Form2Fixture, InfoShowsTwoLinesTheFirstTheVersion) {
+    form->Info1->trigger();
+    ASSERT_EQ(meldungen.size(), 1);
+    const QStringList zeilen = meldungen.front().split(u'\n');
+    ASSERT_EQ(zeilen.size(), 2);
+    EXPECT_EQ(zeilen.front(), QStringLiteral("Version: Jahres-Kalender"));
+    EXPECT_FALSE(zeilen.back().isEmpty());
+}
+
+}  // namespace

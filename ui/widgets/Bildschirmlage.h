@@ -1,0 +1,19 @@
+// Where a window goes on the desktop, as pure functions of rectangles, so that
+// layouts of several monitors can be checked without them.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+// The top left corner of a window moved from its monitor to another: the same
+// offset from the new monitor's corner as from the old one's, then moved left
+// and up as far as needed for its right and bottom edges to lie on the new
+// monitor.
+QPoint AufMonitorVerschoben(const QRect& fenster, const QRect& alter_monitor,
+                            const QRect& neuer_monitor);
+
+// The top left corner that centres a window of this size on the desktop:
+// (desktop size - window size) div 2 in each direction, never negative. The
+// desktop's own origin does not enter.
+QPoint AufDesktopZentriert(const QSize& fenster, const QRect& desktop);

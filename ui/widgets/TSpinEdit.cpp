@@ -1,0 +1,75 @@
+#include "ui/widgets/TSpinEdit.h"
+
+#include <QKeyEvent>
+#include <QToolButton>
+#include <charconv>
+#include <limits>
+
+#include "ui/widgets/Ereignisse.h"
+
+namespace {
+
+constexpr int PfeilBreite = 15;
+
+QToolButton* PfeilKnopf(QWidget* parent, Qt::ArrowType pfeil) {
+    auto* knopf = new QToolButton(parent);
+    knopf->setArrowType(pfeil);
+    knopf->setFocusPolicy(Qt::NoFocus);
+    knopf->setCursor(Qt::ArrowCursor);
+    // Steps on the press and on each repeat while held, never on the release.
+    knopf->setAutoRepeat(true);
+    return knopf;
+}
+
+}  // namespace
+
+TSpinEdit::TSpinEdit(QWidget* parent)
+    : TEdit(parent),
+      hoch_(PfeilKnopf(this, Qt::UpArrow)),
+      runter_(PfeilKnopf(this, Qt::DownArrow)) {
+    setTextMargins(0, 0, PfeilBreite, 0);
+    // Only what can belong to a number is typed; editing keys pass.
+    OnKeyPress = [](QChar& key) {
+        const char16_t c = key.unicode();
+        const bool zahl = (c >= u'0' && c <= u'9') || c == u'-' || c == u'+';
+        if (!zahl && !(c < 0x20 && c != u'\r')) key = QChar();
+    };
+    connect(hoch_, &QToolButton::pressed, this, [this] { Schritt(+1); });
+    connect(runter_, &QToolButton::pressed, this, [this] { Schritt(-1); });
+}
+
+int TSpinEdit::Value() const {
+    const QByteArray text = this->text().toLatin1();
+    const char* anfang = text.constData();
+    const char* ende = anfang + text.size();
+    while (anfang != ende && *anfang == ' ') ++anfang;
+    if (anfang != ende && *anfang == '+') ++anfang;
+    int zahl = 0;
+    const auto [rest, fehler] = std::from_chars(anfang, ende, zahl);
+    if (fehler != std::errc() || rest != ende) return 0;
+    return zahl;
+}
+
+void TSpinEdit::SetValue(int value) { SetText(QString::number(value)); }
+
+void TSpinEdit::Schritt(int richtung) {
+    const long long neu = static_cast<long long>(Value()) + richtung;
+    if (neu > std::numeric_limits<int>::max() || neu < std::numeric_limits<int>::min()) return;
+    HandlerAusfuehren([&] { SetValue(static_cast<int>(neu)); });
+}
+
+void TSpinEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        Schritt(event->key() == Qt::Key_Up ? +1 : -1);
+        event->accept();
+        return;
+    }
+    TEdit::keyPressEvent(event);
+}
+
+void TSpinEdit::resizeEvent(QResizeEvent* event) {
+    TEdit::resizeEvent(event);
+    const int halb = height() / 2;
+    hoch_->setGeometry(width() - PfeilBreite, 0, PfeilBreite, halb);
+    runter_->setGeometry(width() - PfeilBreite, halb, PfeilBreite, height() - halb);
+}
