@@ -21,11 +21,12 @@ TDate Erster(int jahr, int monat) {
 }
 
 // The same day in another month, the day clamped to that month's length; the
-// month index clamped to the range.
+// date itself when that month lies outside the range.
 TDate MonatVersetzt(TDate datum, int monate) {
     std::uint16_t j = 0, m = 0, t = 0;
     DatumDecodieren(datum, j, m, t);
-    const int index = std::clamp(j * 12 + (m - 1) + monate, ErsterIndex, LetzterIndex);
+    const int index = j * 12 + (m - 1) + monate;
+    if (index < ErsterIndex || index > LetzterIndex) return datum;
     const int jahr = index / 12;
     const int monat = index % 12 + 1;
     const int tag = std::min<int>(t, TageImMonat(jahr, monat));

@@ -86,6 +86,10 @@ void TMonthCalendar::HeuteAktualisieren() {
     WeckerStellen();
 }
 
+QString TMonthCalendar::HeuteZeile() const {
+    return QStringLiteral("Heute: ") + Text(DatumZuText(raster_.Heute()));
+}
+
 void TMonthCalendar::WeckerStellen() {
     const TLokaleZeit z = UhrLesen();
     const int vergangen = ((z.Stunde * 60 + z.Minute) * 60 + z.Sekunde) * 1000 + z.Millisekunde;
@@ -282,7 +286,7 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
         maler.drawRect(marke.adjusted(0, 0, -1, -1));
         maler.setFont(fett);
         maler.setPen(text);
-        const QString heute_text = QStringLiteral("Heute: ") + Text(DatumZuText(heute));
+        const QString heute_text = HeuteZeile();
         maler.drawText(
             marke.right() + 6,
             zeile.top() + (zeile.height() - fett_metrik.height()) / 2 + fett_metrik.ascent(),

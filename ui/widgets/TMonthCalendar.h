@@ -43,6 +43,8 @@ public:
     TDate Heute() const;
     // Reads the clock again; the control does so itself at each midnight.
     void HeuteAktualisieren();
+    // The line at the bottom: "Heute: " and today's date text.
+    QString HeuteZeile() const;
 
     // Layout and content as painted, in the control's coordinates.
     const TMonatsKalenderRaster& Raster() const { return raster_; }
