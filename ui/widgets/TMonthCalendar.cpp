@@ -111,10 +111,14 @@ void TMonthCalendar::MasseBerechnen() {
             breiteste, metrik.horizontalAdvance(Text(Datumseinstellungen().KurzeTagesnamen[t])));
     }
     for (std::size_t n = 1; n < zahlen_.size(); ++n) {
-        zahlen_[n] = QString::number(n);
-        zahlen_breite_[n] = metrik.horizontalAdvance(zahlen_[n]);
+        const QString zahl = QString::number(n);
+        zahlen_[n] = QStaticText(zahl);
+        zahlen_[n].setTextFormat(Qt::PlainText);
+        zahlen_[n].prepare(QTransform(), font());
+        zahlen_breite_[n] = metrik.horizontalAdvance(zahl);
     }
 
+    kopf_breite_.fill(-1);  // laid out again at the next paint, in this font
     TRaster::TMasse m;
     m.ZellBreite = breiteste + std::max(6, h / 2);
     m.ZellHoehe = h + std::max(2, h / 5);
@@ -131,6 +135,18 @@ QSize TMonthCalendar::sizeHint() const {
     const TRaster::TMasse& m = raster_.Masse();
     return QSize(raster_.MonatsBreite() + 2 * m.Rand,
                  raster_.MonatsHoehe() + m.HeuteHoehe + 2 * m.Rand);
+}
+
+void TMonthCalendar::KopfVorbereiten() {
+    const TDatumseinstellungen& einst = Datumseinstellungen();
+    for (int tag = 1; tag <= 7; ++tag) {
+        const QString name = Text(einst.KurzeTagesnamen[tag]);
+        if (name == kopf_[tag].text() && kopf_breite_[tag] >= 0) continue;
+        kopf_[tag] = QStaticText(name);
+        kopf_[tag].setTextFormat(Qt::PlainText);
+        kopf_[tag].prepare(QTransform(), font());
+        kopf_breite_[tag] = QFontMetrics(font()).horizontalAdvance(name);
+    }
 }
 
 void TMonthCalendar::resizeEvent(QResizeEvent* event) {
@@ -161,7 +177,6 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
     QFont fett = font();
     fett.setBold(true);
     const QFontMetrics fett_metrik(fett);
-    const int grundlinie = (masse.ZellHoehe - metrik.height()) / 2 + metrik.ascent();
 
     const QColor text = pal.color(QPalette::Text);
     const QColor grau = pal.color(QPalette::Disabled, QPalette::Text);
@@ -170,14 +185,12 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
     const QColor linie = pal.color(QPalette::Mid);
     const QColor auswahl_grund = pal.color(QPalette::Highlight);
     const QColor auswahl_text = pal.color(QPalette::HighlightedText);
-    const QColor woche_text = pal.color(QPalette::Dark);
+    // Week numbers in the text colour, so that they stand apart from the grey days.
+    const QColor woche_text = text;
 
-    std::array<QString, 8> kopf;
-    std::array<int, 8> kopf_breite{};
-    for (int spalte = 0; spalte < TRaster::Tagesspalten; ++spalte) {
-        kopf[spalte] = Text(einst.KurzeTagesnamen[raster_.WochentagInSpalte(spalte)]);
-        kopf_breite[spalte] = metrik.horizontalAdvance(kopf[spalte]);
-    }
+    KopfVorbereiten();
+    // Static texts are placed by their top edge.
+    const int text_oben = (masse.ZellHoehe - metrik.height()) / 2;
 
     const TDate auswahl = raster_.Auswahl();
     const TDate heute = raster_.Heute();
@@ -204,8 +217,9 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
         maler.setPen(text);
         for (int spalte = 0; spalte < TRaster::Tagesspalten; ++spalte) {
             const QRect k = Q(raster_.KopfRechteck(i, spalte));
-            maler.drawText(k.left() + (k.width() - kopf_breite[spalte]) / 2, k.top() + grundlinie,
-                           kopf[spalte]);
+            const int tag = raster_.WochentagInSpalte(spalte);
+            maler.drawStaticText(k.left() + (k.width() - kopf_breite_[tag]) / 2,
+                                 k.top() + text_oben, kopf_[tag]);
         }
         const QRect erste = Q(raster_.ZellRechteck(i, 0, 0));
         const QRect letzte = Q(raster_.ZellRechteck(i, TRaster::Wochenzeilen - 1, 6));
@@ -221,34 +235,43 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
                 const int w = raster_.Woche(i, zeile);
                 if (w <= 0) continue;
                 const QRect r = Q(raster_.WochenRechteck(i, zeile));
-                maler.drawText(r.left() + (r.width() - zahlen_breite_[w]) / 2, r.top() + grundlinie,
-                               zahlen_[w]);
+                maler.drawStaticText(r.left() + (r.width() - zahlen_breite_[w]) / 2,
+                                     r.top() + text_oben, zahlen_[w]);
             }
         }
 
         // The days.
+        maler.setPen(text);
+        QColor stift_farbe = text;
         for (int zeile = 0; zeile < TRaster::Wochenzeilen; ++zeile) {
             for (int spalte = 0; spalte < TRaster::Tagesspalten; ++spalte) {
                 const TRaster::TTagZelle z = raster_.Zelle(i, zeile, spalte);
                 if (!z.Belegt) continue;
                 const QRect r = Q(raster_.ZellRechteck(i, zeile, spalte));
+                const bool ausgewaehlt = z.Datum == auswahl && !z.Grau;
                 QColor farbe = z.Grau ? grau : text;
-                if (z.Datum == auswahl && !z.Grau) {
+                if (ausgewaehlt) {
                     maler.fillRect(r, auswahl_grund);
                     farbe = auswahl_text;
                 }
-                maler.setPen(farbe);
-                maler.drawText(r.left() + (r.width() - zahlen_breite_[z.Tag]) / 2,
-                               r.top() + grundlinie, zahlen_[z.Tag]);
-                if (z.Datum == heute && !z.Grau) {
-                    maler.setPen(HeuteFarbe);
-                    maler.drawRect(r.adjusted(0, 0, -1, -1));
+                if (farbe != stift_farbe) {
+                    stift_farbe = farbe;
+                    maler.setPen(farbe);
                 }
-                if (z.Datum == auswahl && !z.Grau && hasFocus()) {
-                    QPen stift(auswahl_text);
-                    stift.setStyle(Qt::DotLine);
-                    maler.setPen(stift);
-                    maler.drawRect(r.adjusted(1, 1, -2, -2));
+                maler.drawStaticText(r.left() + (r.width() - zahlen_breite_[z.Tag]) / 2,
+                                     r.top() + text_oben, zahlen_[z.Tag]);
+                if ((z.Datum == heute && !z.Grau) || (ausgewaehlt && hasFocus())) {
+                    if (z.Datum == heute && !z.Grau) {
+                        maler.setPen(HeuteFarbe);
+                        maler.drawRect(r.adjusted(0, 0, -1, -1));
+                    }
+                    if (ausgewaehlt && hasFocus()) {
+                        QPen stift(auswahl_text);
+                        stift.setStyle(Qt::DotLine);
+                        maler.setPen(stift);
+                        maler.drawRect(r.adjusted(1, 1, -2, -2));
+                    }
+                    stift_farbe = QColor();
                 }
             }
         }

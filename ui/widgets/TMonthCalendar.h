@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QPointer>
+#include <QStaticText>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -72,13 +73,19 @@ protected:
 
 private:
     void MasseBerechnen();
+    void KopfVorbereiten();
     void WeckerStellen();
 
     TMonatsKalenderRaster raster_;
     QColor titel_farbe_;  // invalid: the palette's highlight colour
     QTimer mitternacht_;
     bool gedrueckt_ = false;  // the left button went down inside the control
-    // Texts of the numbers 1..53 and their widths, for the font in use.
-    std::array<QString, 54> zahlen_;
+    // The numbers 1..53 laid out once for the font in use, with their widths:
+    // laying out text anew for every cell would cost most of a repaint.
+    std::array<QStaticText, 54> zahlen_;
     std::array<int, 54> zahlen_breite_{};
+    // The short weekday names by weekday number (1 = Sunday); a width below 0
+    // means not yet laid out.
+    std::array<QStaticText, 8> kopf_;
+    std::array<int, 8> kopf_breite_{};
 };
