@@ -5,10 +5,16 @@
 
 #include <QColor>
 #include <QPointer>
+#include <QStaticText>
+#include <QString>
+#include <QTimer>
 #include <QWidget>
+#include <array>
 #include <functional>
 
 #include "dates/datum.h"
+#include "dates/wochenregel.h"
+#include "ui/widgets/MonatsKalenderRaster.h"
 
 class QMenu;
 
@@ -25,8 +31,24 @@ public:
     void SetDate(TDate datum);
 
     void SetWeekNumbers(bool an);
+    bool WeekNumbers() const;
     // The band behind the month titles.
     void SetTitleBackColor(const QColor& farbe);
+    // The palette's highlight colour until one is set.
+    QColor TitleBackColor() const;
+
+    // The locale's rule (Wochenregel()) until another is set.
+    void SetWochenregel(const TWochenregel& regel);
+
+    // The day marked as today and shown in the today line.
+    TDate Heute() const;
+    // Reads the clock again; the control does so itself at each midnight.
+    void HeuteAktualisieren();
+    // The line at the bottom: "Heute: " and today's date text.
+    QString HeuteZeile() const;
+
+    // Layout and content as painted, in the control's coordinates.
+    const TMonatsKalenderRaster& Raster() const { return raster_; }
 
     // Opened by the context menu event.
     QPointer<QMenu> PopupMenu;
@@ -34,4 +56,36 @@ public:
     // Raised when a left click in the control has been completed (pressed and
     // released inside it); on a day, after the selection has moved there.
     std::function<void()> OnClick;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void MasseBerechnen();
+    void KopfVorbereiten();
+    void WeckerStellen();
+
+    TMonatsKalenderRaster raster_;
+    QColor titel_farbe_;  // invalid: the palette's highlight colour
+    QTimer mitternacht_;
+    bool gedrueckt_ = false;  // the left button went down inside the control
+    // The numbers 1..53 laid out once for the font in use, with their widths:
+    // laying out text anew for every cell would cost most of a repaint.
+    std::array<QStaticText, 54> zahlen_;
+    std::array<int, 54> zahlen_breite_{};
+    // The short weekday names by weekday number (1 = Sunday); a width below 0
+    // means not yet laid out.
+    std::array<QStaticText, 8> kopf_;
+    std::array<int, 8> kopf_breite_{};
 };

@@ -1,0 +1,353 @@
+// The multi-month calendar widget, driven by simulated mouse and key input on
+// a shown window, with a settable clock.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <chrono>
+#include <exception>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "dates/datum.h"
+#include "dates/wochenregel.h"
+#include "tests/ui/widgets/MonatsKalenderDruck.h"
+#include "ui/widgets/Ereignisse.h"
+#include "ui/widgets/TForm.h"
+#include "ui/widgets/TMonthCalendar.h"
+
+namespace {
+
+using TRaster = TMonatsKalenderRaster;
+using namespace std::chrono;
+
+// Date value of a calendar day, by std::chrono rather than by the code under test.
+TDate Wert(int jahr, unsigned monat, unsigned tag) {
+    constexpr sys_days nullpunkt = year{1899} / December / 30;
+    return static_cast<TDate>((sys_days{year{jahr} / month{monat} / day{tag}} - nullpunkt).count());
+}
+
+// 1 = Sunday .. 7 = Saturday, by std::chrono.
+int ChronoWochentag(int jahr, unsigned monat, unsigned tag) {
+    return static_cast<int>(weekday{sys_days{year{jahr} / month{monat} / day{tag}}}.c_encoding()) +
+           1;
+}
+
+TLokaleZeit Zeit(int jahr, int monat, int tag, int stunde = 10, int minute = 30, int sekunde = 0,
+                 int ms = 0) {
+    return TLokaleZeit{jahr, monat, tag, stunde, minute, sekunde, ms};
+}
+
+const TWochenregel Deutsch{2, 4};  // Monday first, ISO weeks
+const TWochenregel Usa{1, 1};      // Sunday first, the week of 1 January is week 1
+
+class TMonthCalendarTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DatumseinstellungenSetzen(TDatumseinstellungen::Rueckfall());
+        UhrSetzen([] { return Zeit(2024, 2, 5); });  // Monday, 5 February 2024
+        WochenregelSetzen(Deutsch);
+        fenster_ = std::make_unique<QWidget>();
+        fenster_->resize(760, 540);
+        kalender_ = new TMonthCalendar(fenster_.get());
+        kalender_->setFont(StandardSchrift(11));
+        kalender_->SetWeekNumbers(true);
+        // Away from the window's corner, so that coordinates must be mapped.
+        kalender_->setGeometry(13, 17, 726, 510);
+        kalender_->OnClick = [this] { klick_daten_.push_back(kalender_->Date()); };
+        fenster_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster_.get()));
+    }
+
+    void TearDown() override {
+        fenster_.reset();
+        UhrSetzen({});
+        WochenregelSetzen(TWochenregel::Rueckfall());
+    }
+
+    QWindow* Fenster() const { return fenster_->windowHandle(); }
+    QPoint ImFenster(QPoint p) const { return kalender_->mapTo(fenster_.get(), p); }
+    static QPoint Mitte(const TRaster::TRechteck& r) {
+        return QPoint(r.Links + r.Breite / 2, r.Oben + r.Hoehe / 2);
+    }
+    void Klick(QPoint imKalender) {
+        QTest::mouseClick(Fenster(), Qt::LeftButton, {}, ImFenster(imKalender));
+    }
+
+    std::unique_ptr<QWidget> fenster_;
+    TMonthCalendar* kalender_ = nullptr;
+    std::vector<TDate> klick_daten_;  // the selection as each OnClick saw it
+};
+
+TEST_F(TMonthCalendarTest, StartsOnTodayWithTodayMarked) {
+    EXPECT_EQ(kalender_->Date(), Wert(2024, 2, 5));
+    EXPECT_EQ(kalender_->Heute(), Wert(2024, 2, 5));
+    EXPECT_EQ(kalender_->Raster().ErsterMonat(), (TRaster::TMonat{2024, 2}));
+    EXPECT_GE(kalender_->Raster().Anzahl(), 2);
+}
+
+TEST_F(TMonthCalendarTest, SetDateDropsTheTimeScrollsIntoViewAndRaisesNoClick) {
+    kalender_->SetDate(Wert(1945, 5, 30) + 0.75);
+    EXPECT_EQ(kalender_->Date(), Wert(1945, 5, 30));
+    EXPECT_EQ(kalender_->Raster().ErsterMonat(), (TRaster::TMonat{1945, 5}));
+    EXPECT_TRUE(klick_daten_.empty());
+}
+
+struct Regelfall {
+    const char* name;
+    TWochenregel regel;
+};
+
+class TMonthCalendarKlicks : public TMonthCalendarTest,
+                             public ::testing::WithParamInterface<Regelfall> {};
+
+// Every day of every shown month, clicked where the weekday and the first
+// day's column put it, selects that day before OnClick runs.
+TEST_P(TMonthCalendarKlicks, JederTagJedesMonatsTrifftSeinDatum) {
+    const TWochenregel regel = GetParam().regel;
+    kalender_->SetWochenregel(regel);
+    kalender_->SetDate(Wert(2024, 8, 15));
+    const TRaster& r = kalender_->Raster();
+    const TRaster::TMonat erster = r.ErsterMonat();
+    const int anzahl = r.Anzahl();
+    ASSERT_GE(anzahl, 4);
+    int klicks = 0;
+    for (int i = 0; i < anzahl; ++i) {
+        const TRaster::TMonat m = r.Monat(i);
+        const auto monat = static_cast<unsigned>(m.Monat);
+        const int spalte_des_ersten =
+            (ChronoWochentag(m.Jahr, monat, 1) - regel.ErsterWochentag + 7) % 7;
+        const unsigned tage = static_cast<unsigned>(
+            (year_month_day_last{year{m.Jahr}, month_day_last{month{monat}}}).day());
+        for (unsigned tag = 1; tag <= tage; ++tag) {
+            const int k = spalte_des_ersten + static_cast<int>(tag) - 1;
+            const int zeile = k / 7;
+            const int spalte = k % 7;
+            // The header over the column names the day's weekday.
+            EXPECT_EQ(r.WochentagInSpalte(spalte), ChronoWochentag(m.Jahr, monat, tag));
+            Klick(Mitte(r.ZellRechteck(i, zeile, spalte)));
+            ++klicks;
+            ASSERT_EQ(klick_daten_.size(), static_cast<std::size_t>(klicks));
+            EXPECT_EQ(klick_daten_.back(), Wert(m.Jahr, monat, tag))
+                << m.Jahr << "-" << m.Monat << "-" << tag;
+            // A click on a shown day never scrolls.
+            EXPECT_EQ(r.ErsterMonat(), erster);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TMonthCalendar, TMonthCalendarKlicks,
+                         ::testing::Values(Regelfall{"de_DE", Deutsch}, Regelfall{"en_US", Usa}),
+                         [](const auto& fall) { return std::string(fall.param.name); });
+
+TEST_F(TMonthCalendarTest, DruckenInnenLoslassenAussenLoestNichtsAus) {
+    const TRaster& r = kalender_->Raster();
+    int i = 0, zeile = 0, spalte = 0;
+    ASSERT_TRUE(r.ZelleVon(Wert(2024, 2, 20), i, zeile, spalte));
+    const QPoint tag = ImFenster(Mitte(r.ZellRechteck(i, zeile, spalte)));
+    // Outside the control, inside the window.
+    QTest::mousePress(Fenster(), Qt::LeftButton, {}, tag);
+    QTest::mouseRelease(Fenster(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(klick_daten_.empty());
+    EXPECT_EQ(kalender_->Date(), Wert(2024, 2, 5));
+    // Pressed outside, released on the day: no click either.
+    QTest::mousePress(Fenster(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(Fenster(), Qt::LeftButton, {}, tag);
+    EXPECT_TRUE(klick_daten_.empty());
+    EXPECT_EQ(kalender_->Date(), Wert(2024, 2, 5));
+    // The right button selects nothing and raises nothing.
+    QTest::mouseClick(Fenster(), Qt::RightButton, {}, tag);
+    EXPECT_TRUE(klick_daten_.empty());
+    EXPECT_EQ(kalender_->Date(), Wert(2024, 2, 5));
+}
+
+TEST_F(TMonthCalendarTest, PfeileBlaetternEinenMonatUndLassenDieAuswahl) {
+    const TRaster& r = kalender_->Raster();
+    Klick(Mitte(r.PfeilRechteck(true)));
+    EXPECT_EQ(r.ErsterMonat(), (TRaster::TMonat{2024, 3}));
+    Klick(Mitte(r.PfeilRechteck(true)));
+    EXPECT_EQ(r.ErsterMonat(), (TRaster::TMonat{2024, 4}));
+    Klick(Mitte(r.PfeilRechteck(false)));
+    EXPECT_EQ(r.ErsterMonat(), (TRaster::TMonat{2024, 3}));
+    EXPECT_EQ(kalender_->Date(), Wert(2024, 2, 5));
+    // Each completed click raises OnClick; the selection is still the old day.
+    EXPECT_EQ(klick_daten_, (std::vector<TDate>(3, Wert(2024, 2, 5))));
+}
+
+TEST_F(TMonthCalendarTest, GrauerTagWaehltUndBlaettert) {
+    const TRaster& r = kalender_->Raster();
+    // February 2024 begins on a Thursday: Monday 29 January stands before it.
+    ASSERT_EQ(r.Zelle(0, 0, 0).Datum, Wert(2024, 1, 29));
+    Klick(Mitte(r.ZellRechteck(0, 0, 0)));
+    EXPECT_EQ(kalender_->Date(), Wert(2024, 1, 29));
+    EXPECT_EQ(r.ErsterMonat(), (TRaster::TMonat{2024, 1}));
+    EXPECT_EQ(klick_daten_, (std::vector<TDate>{Wert(2024, 1, 29)}));
+}
+
+TEST_F(TMonthCalendarTest, HeutezeileWaehltHeute) {
+    kalender_->SetDate(Wert(1999, 7, 1));
+    Klick(Mitte(kalender_->Raster().HeuteRechteck()) -
+          QPoint(kalender_->Raster().HeuteRechteck().Breite / 4, 0));
+    EXPECT_EQ(kalender_->Date(), Wert(2024, 2, 5));
+    EXPECT_EQ(klick_daten_, (std::vector<TDate>{Wert(2024, 2, 5)}));
+}
+
+struct Tastendruck {
+    Qt::Key taste;
+    Qt::KeyboardModifiers mod;
+    TDate nach;
+};
+
+TEST_F(TMonthCalendarTest, TastaturBewegtDieAuswahlOhneKlick) {
+    kalender_->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return kalender_->hasFocus(); }));
+    const int anzahl = kalender_->Raster().Anzahl();
+    const Tastendruck folge[] = {
+        {Qt::Key_Right, {}, Wert(2024, 2, 6)},
+        {Qt::Key_Down, {}, Wert(2024, 2, 13)},
+        {Qt::Key_Left, {}, Wert(2024, 2, 12)},
+        {Qt::Key_Up, {}, Wert(2024, 2, 5)},
+        {Qt::Key_Up, {}, Wert(2024, 1, 29)},
+        {Qt::Key_PageDown, {}, Wert(2024, 2, 29)},
+        {Qt::Key_PageDown, {}, Wert(2024, 3, 29)},
+        {Qt::Key_PageUp, {}, Wert(2024, 2, 29)},
+        {Qt::Key_End, {}, Wert(2024, 2, 29)},
+        {Qt::Key_Home, {}, Wert(2024, 2, 1)},
+        {Qt::Key_PageDown, Qt::ControlModifier, Wert(2025, 2, 1)},
+        {Qt::Key_PageUp, Qt::ControlModifier, Wert(2024, 2, 1)},
+    };
+    for (const Tastendruck& t : folge) {
+        QTest::keyClick(kalender_, t.taste, t.mod);
+        EXPECT_EQ(kalender_->Date(), t.nach) << t.taste;
+        // The selection is always in view.
+        int i = -1, zeile = 0, spalte = 0;
+        EXPECT_TRUE(kalender_->Raster().ZelleVon(t.nach, i, zeile, spalte)) << t.taste;
+    }
+    // Up from 29 January scrolled back; Ctrl+Page Down scrolled forward.
+    EXPECT_EQ(kalender_->Raster().Anzahl(), anzahl);
+    EXPECT_TRUE(klick_daten_.empty());
+}
+
+TEST_F(TMonthCalendarTest, KontextmenueOeffnetPopupMenu) {
+    QMenu menue;
+    menue.addAction(QStringLiteral("Heute"));
+    kalender_->PopupMenu = &menue;
+    const QPoint punkt(120, 200);
+    QContextMenuEvent ereignis(QContextMenuEvent::Mouse, punkt, kalender_->mapToGlobal(punkt));
+    QApplication::sendEvent(kalender_, &ereignis);
+    EXPECT_TRUE(ereignis.isAccepted());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menue.isVisible(); }));
+    EXPECT_EQ(menue.pos(), kalender_->mapToGlobal(punkt));
+    menue.close();
+    EXPECT_TRUE(klick_daten_.empty());
+
+    // Without a menu the event goes on to the parent.
+    kalender_->PopupMenu = nullptr;
+    QContextMenuEvent ohne(QContextMenuEvent::Keyboard, punkt, kalender_->mapToGlobal(punkt));
+    QApplication::sendEvent(kalender_, &ohne);
+    EXPECT_FALSE(ohne.isAccepted());
+}
+
+TEST_F(TMonthCalendarTest, FehlerImKlickHandlerEndetAnDerGrenze) {
+    std::vector<std::string> gezeigt;
+    FehlerAnzeigeSetzen([&](const std::exception_ptr& f) {
+        try {
+            std::rethrow_exception(f);
+        } catch (const std::exception& e) {
+            gezeigt.emplace_back(e.what());
+        }
+    });
+    kalender_->OnClick = [] { throw EConvertError("'x' ist kein gültiges Datum"); };
+    const TRaster& r = kalender_->Raster();
+    Klick(Mitte(r.ZellRechteck(0, 2, 3)));
+    FehlerAnzeigeSetzen({});
+    EXPECT_EQ(gezeigt, (std::vector<std::string>{"'x' ist kein gültiges Datum"}));
+    EXPECT_EQ(kalender_->Date(), r.Zelle(0, 2, 3).Datum);
+}
+
+// The colour of the frame's left edge in the middle of a day's cell.
+QColor Rahmenfarbe(TMonthCalendar& k, TDate datum) {
+    int i = 0, zeile = 0, spalte = 0;
+    if (!k.Raster().ZelleVon(datum, i, zeile, spalte)) return {};
+    const TRaster::TRechteck r = k.Raster().ZellRechteck(i, zeile, spalte);
+    return k.grab().toImage().pixelColor(r.Links, r.Oben + r.Hoehe / 2);
+}
+
+TEST_F(TMonthCalendarTest, HeuteFolgtDerUhrUeberMitternacht) {
+    const QColor rot(192, 0, 0);
+    fenster_.reset();
+    // A new control shortly before midnight.
+    UhrSetzen([] { return Zeit(2024, 2, 28, 23, 59, 59, 850); });
+    fenster_ = std::make_unique<QWidget>();
+    fenster_->resize(400, 400);
+    kalender_ = new TMonthCalendar(fenster_.get());
+    kalender_->setGeometry(0, 0, 400, 400);
+    kalender_->SetDate(Wert(2024, 2, 1));
+    fenster_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster_.get()));
+    EXPECT_EQ(kalender_->HeuteZeile(),
+              QString::fromStdString("Heute: " + DatumZuText(Wert(2024, 2, 28))));
+    EXPECT_EQ(Rahmenfarbe(*kalender_, Wert(2024, 2, 28)), rot);
+    EXPECT_NE(Rahmenfarbe(*kalender_, Wert(2024, 2, 29)), rot);
+
+    // The clock passes midnight; the control notices without being asked.
+    UhrSetzen([] { return Zeit(2024, 2, 29, 0, 0, 0, 100); });
+    EXPECT_TRUE(QTest::qWaitFor([this] { return kalender_->Heute() == Wert(2024, 2, 29); }, 3000));
+    EXPECT_EQ(kalender_->HeuteZeile(),
+              QString::fromStdString("Heute: " + DatumZuText(Wert(2024, 2, 29))));
+    EXPECT_EQ(Rahmenfarbe(*kalender_, Wert(2024, 2, 29)), rot);
+    EXPECT_NE(Rahmenfarbe(*kalender_, Wert(2024, 2, 28)), rot);
+    // The selection stays where it was.
+    EXPECT_EQ(kalender_->Date(), Wert(2024, 2, 1));
+
+    // The timer is armed again: a day later, shortly before the next midnight...
+    UhrSetzen([] { return Zeit(2024, 2, 29, 23, 59, 59, 900); });
+    kalender_->HeuteAktualisieren();
+    UhrSetzen([] { return Zeit(2024, 3, 1, 0, 0, 0, 50); });
+    EXPECT_TRUE(QTest::qWaitFor([this] { return kalender_->Heute() == Wert(2024, 3, 1); }, 3000));
+}
+
+// At the font the year window gives it, every text fits its place.
+TEST_F(TMonthCalendarTest, TexteHabenPlatzInIhrerSchrift) {
+    for (int pixel : {11, 13, 20}) {
+        kalender_->setFont(StandardSchrift(pixel));
+        const QFontMetrics metrik(kalender_->font());
+        QFont fett = kalender_->font();
+        fett.setBold(true);
+        const QFontMetrics fett_metrik(fett);
+        const TRaster& r = kalender_->Raster();
+        const TRaster::TMasse& m = r.Masse();
+        SCOPED_TRACE(pixel);
+        EXPECT_GE(m.ZellHoehe, metrik.height());
+        EXPECT_GE(m.TitelHoehe, fett_metrik.height());
+        for (int t = 1; t <= 7; ++t) {
+            EXPECT_LT(metrik.horizontalAdvance(
+                          QString::fromStdString(Datumseinstellungen().KurzeTagesnamen[t])),
+                      m.ZellBreite);
+        }
+        EXPECT_LT(metrik.horizontalAdvance(QStringLiteral("00")), m.ZellBreite);
+        // The longest title leaves room for both arrows.
+        const int titel = fett_metrik.horizontalAdvance(QStringLiteral("September 2024"));
+        EXPECT_LT(titel + 2 * r.PfeilRechteck(false).Breite, r.MonatsBreite());
+        EXPECT_LT(fett_metrik.horizontalAdvance(kalender_->HeuteZeile()) + 2 * m.ZellBreite,
+                  r.HeuteRechteck().Breite);
+    }
+}
+
+TEST_F(TMonthCalendarTest, TitelbandInDerHervorhebungsfarbe) {
+    const TRaster::TRechteck titel = kalender_->Raster().TitelRechteck(1);
+    auto farbe = [&] {
+        return kalender_->grab().toImage().pixelColor(titel.Links + 2, titel.Oben + 2);
+    };
+    EXPECT_EQ(farbe(), kalender_->palette().color(QPalette::Highlight));
+    kalender_->SetTitleBackColor(QColor(10, 120, 30));
+    EXPECT_EQ(farbe(), QColor(10, 120, 30));
+}
+
+}  // namespace

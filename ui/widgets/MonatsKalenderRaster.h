@@ -1,0 +1,148 @@
+// The arithmetic of the multi-month calendar, without any window: how many
+// months fit an area and where they stand, what each cell shows, what a point
+// hits, how the arrows scroll and how keys move the selection.
+//
+// Lengths are pixels; the cell sizes come from the font and are passed in.
+// Months are counted from 0, left to right and then down; a month's day cells
+// by week row 0..5 and column 0..6, column 0 being the locale's first weekday.
+#pragma once
+
+#include <string>
+
+#include "dates/datum.h"
+#include "dates/wochenregel.h"
+
+class TMonatsKalenderRaster {
+public:
+    static constexpr int Wochenzeilen = 6;
+    static constexpr int Tagesspalten = 7;
+
+    struct TMasse {
+        int ZellBreite = 22;  // a day cell, also the week-number column
+        int ZellHoehe = 15;
+        int TitelHoehe = 22;  // the band with month name and year
+        int KopfHoehe = 17;   // weekday names and the line below them
+        int HeuteHoehe = 18;  // the today line below all months
+        int Abstand = 10;     // between months
+        int Rand = 4;         // around everything
+    };
+
+    struct TRechteck {
+        int Links = 0;
+        int Oben = 0;
+        int Breite = 0;
+        int Hoehe = 0;
+        bool Enthaelt(int x, int y) const {
+            return x >= Links && x < Links + Breite && y >= Oben && y < Oben + Hoehe;
+        }
+        friend bool operator==(const TRechteck&, const TRechteck&) = default;
+    };
+
+    struct TMonat {
+        int Jahr = 0;
+        int Monat = 0;
+        friend bool operator==(const TMonat&, const TMonat&) = default;
+    };
+
+    // What a day cell shows.
+    struct TTagZelle {
+        bool Belegt = false;  // false: the cell stays empty
+        TDate Datum = 0;
+        int Tag = 0;
+        bool Grau = false;  // a day of the month before the first or after the last shown
+    };
+
+    enum class TArt { Nichts, Tag, Zurueck, Vor, Heute, Titel };
+    struct TTreffer {
+        TArt Art = TArt::Nichts;
+        TDate Datum = 0;  // the day, for TArt::Tag
+        int Monat = -1;   // the shown month hit, for TArt::Tag and TArt::Titel
+    };
+
+    enum class TTaste {
+        Links,          // a day back
+        Rechts,         // a day on
+        Hoch,           // a week back
+        Runter,         // a week on
+        SeiteHoch,      // a month back, same day (or the month's last)
+        SeiteRunter,    // a month on
+        JahrZurueck,    // Ctrl+Page Up
+        JahrVor,        // Ctrl+Page Down
+        Monatsanfang,   // Home
+        Monatsende,     // End
+        Anzeigeanfang,  // Ctrl+Home: the first day of the first shown month
+        Anzeigeende,    // Ctrl+End: the last day of the last shown month
+    };
+
+    // Selection and today are whole days (a time of day is dropped); the
+    // selection's month is shown first.
+    TMonatsKalenderRaster(TDate auswahl, TDate heute, TWochenregel regel);
+
+    void SetGroesse(int breite, int hoehe);
+    void SetMasse(const TMasse& masse);
+    const TMasse& Masse() const { return masse_; }
+    void SetWochennummern(bool an);
+    bool Wochennummern() const { return wochennummern_; }
+    void SetWochenregel(const TWochenregel& regel);
+    const TWochenregel& Wochenregel() const { return regel_; }
+    void SetHeute(TDate heute);
+    TDate Heute() const { return heute_; }
+
+    TDate Auswahl() const { return auswahl_; }
+    // Selects the day and scrolls the fewest months that bring it into view.
+    void Auswaehlen(TDate datum);
+    // Moves the selection as a key does; the view follows it.
+    void Taste(TTaste taste);
+    // Scrolls the months (negative: back); the selection stays. False when
+    // the range's end is reached and nothing moved.
+    bool Blaettern(int monate);
+
+    // Layout.
+    int Zeilen() const { return zeilen_; }
+    int Spalten() const { return spalten_; }
+    int Anzahl() const { return zeilen_ * spalten_; }
+    TMonat ErsterMonat() const { return MonatVon(erster_); }
+    TMonat Monat(int i) const { return MonatVon(erster_ + i); }
+    int MonatsBreite() const;
+    int MonatsHoehe() const;
+
+    TRechteck MonatsRechteck(int i) const;
+    TRechteck TitelRechteck(int i) const;
+    TRechteck KopfRechteck(int i, int spalte) const;
+    TRechteck ZellRechteck(int i, int zeile, int spalte) const;
+    TRechteck WochenRechteck(int i, int zeile) const;  // empty without week numbers
+    TRechteck PfeilRechteck(bool vor) const;
+    TRechteck HeuteRechteck() const;
+
+    // Weekday number (1 = Sunday) over a day column.
+    int WochentagInSpalte(int spalte) const;
+    TTagZelle Zelle(int i, int zeile, int spalte) const;
+    // The row's week under the rule; 0 when the row shows no day.
+    int Woche(int i, int zeile) const;
+    // The cell that shows a date as a day of its own month (not a grey one);
+    // false when the date's month is not shown.
+    bool ZelleVon(TDate datum, int& i, int& zeile, int& spalte) const;
+
+    TTreffer Treffer(int x, int y) const;
+
+private:
+    static TMonat MonatVon(int index) { return {index / 12, index % 12 + 1}; }
+    static int IndexVon(TDate datum);
+    void Anordnen();
+    void Begrenzen();
+    void InSicht();
+    int Versatz(int i) const;  // empty cells before day 1 in row 0
+
+    TMasse masse_;
+    TWochenregel regel_;
+    bool wochennummern_ = false;
+    int breite_ = 0;
+    int hoehe_ = 0;
+    int zeilen_ = 1;
+    int spalten_ = 1;
+    int links_ = 0;  // where the months begin
+    int oben_ = 0;
+    int erster_ = 0;  // first shown month, as year * 12 + month - 1
+    TDate auswahl_ = 0;
+    TDate heute_ = 0;
+};
