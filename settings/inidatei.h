@@ -55,7 +55,7 @@ bool IniDateiVorhanden(const std::string& pfad);
 // the old or the new file, never a mix; an existing file keeps its permissions
 // (and, where we may, its owner), a new one gets 0666 less the umask. A file
 // reached through a symbolic link is written where the link points, and the
-// link stays.
+// link stays (a link that points nowhere is replaced by the file).
 //
 // Writers are serialised by an advisory lock (flock) on the file's folder: the
 // folder survives the renames, where a lock on the file itself would stay with

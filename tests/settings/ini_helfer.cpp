@@ -1,7 +1,8 @@
 // Helper process of the settings tests.
 //   ini_helfer pfade                      prints the paths of data1.ini and data2.ini
 //   ini_helfer schleife PFAD START        saves the year window with START, START + 1, ...
-//                                         (all six values the same) until killed
+//                                         (all six values the same) until killed;
+//                                         prints "los" when it starts
 //   ini_helfer speichern PFAD ID RUNDEN   saves the year window RUNDEN times with
 //                                         values of its own, and after each save
 //                                         adds key RundeK to section [ProzessID]
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (art == "schleife" && argc == 4) {
+            std::fputs("los\n", stdout);
+            std::fflush(stdout);
             for (int i = std::atoi(argv[3]);; ++i) {
                 const auto gleich = [i] { return i; };
                 const auto nichts = [](int) {};

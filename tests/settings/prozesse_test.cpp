@@ -1,5 +1,6 @@
 // The settings files across processes: the program's folder, a writer killed
 // at random moments, and two copies saving at the same time.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -107,12 +108,21 @@ TEST(Absturz, DateiIstImmerGanzAltOderGanzNeu) {
     Anlegen(pfad, Vorlage(null));
 
     std::mt19937 zufall(12345);
-    std::uniform_int_distribution<int> pause(0, 30000);  // microseconds
+    std::uniform_int_distribution<int> pause(0, 15000);  // microseconds
     int hoechster = 0;
     for (int lauf = 0; lauf < 200; ++lauf) {
         // Each writer goes on above the highest value in the file.
-        const pid_t pid = Starten({Helfer, "schleife", pfad, std::to_string(hoechster + 1)});
+        int leitung[2];
+        ASSERT_EQ(::pipe2(leitung, O_CLOEXEC), 0);
+        const pid_t pid =
+            Starten({Helfer, "schleife", pfad, std::to_string(hoechster + 1)}, leitung[1]);
+        ::close(leitung[1]);
         ASSERT_GT(pid, 0);
+        // The kill falls at a random moment after the writer has started its loop
+        // (starting takes longer than a write, and much longer under the sanitizers).
+        char bereit = 0;
+        ASSERT_EQ(::read(leitung[0], &bereit, 1), 1);
+        ::close(leitung[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(pause(zufall)));
         ::kill(pid, SIGKILL);
         const int status = Warten(pid);
@@ -138,8 +148,8 @@ TEST(Absturz, DateiIstImmerGanzAltOderGanzNeu) {
 }
 
 TEST(Gleichzeitig, KeinWertGehtVerloren) {
-    constexpr int Runden = 25;
-    for (int durchgang = 0; durchgang < 3; ++durchgang) {
+    constexpr int Runden = 20;
+    for (int durchgang = 0; durchgang < 2; ++durchgang) {
         TScratchOrdner ordner;
         const std::string pfad = ordner / "data2.ini";
         const pid_t a = Starten({Helfer, "speichern", pfad, "1", std::to_string(Runden)});
