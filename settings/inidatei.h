@@ -62,8 +62,11 @@ bool IniDateiVorhanden(const std::string& pfad);
 // the replaced file and let a second writer read a stale copy. The lock is
 // taken at the first WriteInteger and held until the object is released, so
 // the values of one save reach the file together and another copy's save comes
-// wholly before or after. Where the file system has no such locks (NFS gives
-// them only for files open for writing), writing goes on without one.
+// wholly before or after. So open one object per save and release it before
+// the next: a second object writing to the same folder while the first still
+// holds the lock would wait for it, in the same process too. Where the file
+// system has no such locks (NFS gives them only for files open for writing),
+// writing goes on without one.
 //
 // On any failure the earlier file stays as it was, the new file is removed and
 // EIniSchreibfehler is raised; values written before stay written. Only when

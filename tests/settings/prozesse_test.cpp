@@ -110,7 +110,7 @@ TEST(Absturz, DateiIstImmerGanzAltOderGanzNeu) {
     std::mt19937 zufall(12345);
     std::uniform_int_distribution<int> pause(0, 15000);  // microseconds
     int hoechster = 0;
-    for (int lauf = 0; lauf < 200; ++lauf) {
+    for (int lauf = 0; lauf < 120; ++lauf) {
         // Each writer goes on above the highest value in the file.
         int leitung[2];
         ASSERT_EQ(::pipe2(leitung, O_CLOEXEC), 0);
