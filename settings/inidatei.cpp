@@ -1,0 +1,251 @@
+#include "settings/inidatei.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <random>
+
+#include "settings/initext.h"
+
+namespace {
+
+// File names are bytes; the message must be UTF-8, so a byte that starts no
+// valid sequence shows as U+FFFD.
+std::string AlsUtf8(std::string_view text) {
+    std::string aus;
+    aus.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        std::size_t laenge = 0;
+        unsigned char min2 = 0x80, max2 = 0xBF;
+        if (b < 0x80) {
+            laenge = 1;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            laenge = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            laenge = 3;
+            if (b == 0xE0) min2 = 0xA0;  // no overlong forms
+            if (b == 0xED) max2 = 0x9F;  // no surrogates
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            laenge = 4;
+            if (b == 0xF0) min2 = 0x90;
+            if (b == 0xF4) max2 = 0x8F;  // nothing above U+10FFFF
+        }
+        bool gueltig = laenge > 0 && i + laenge <= text.size();
+        for (std::size_t k = 1; gueltig && k < laenge; ++k) {
+            const auto f = static_cast<unsigned char>(text[i + k]);
+            const unsigned char lo = (k == 1) ? min2 : 0x80;
+            const unsigned char hi = (k == 1) ? max2 : 0xBF;
+            gueltig = f >= lo && f <= hi;
+        }
+        if (gueltig) {
+            aus.append(text.substr(i, laenge));
+            i += laenge;
+        } else {
+            aus.append("\xEF\xBF\xBD");
+            ++i;
+        }
+    }
+    return aus;
+}
+
+bool AllesLesen(TDateioperationen& ops, int fd, std::string& inhalt) {
+    std::array<char, 65536> puffer{};
+    for (;;) {
+        const ssize_t n = ops.Lesen(fd, puffer.data(), puffer.size());
+        if (n == 0) return true;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        inhalt.append(puffer.data(), static_cast<std::size_t>(n));
+    }
+}
+
+bool AllesSchreiben(TDateioperationen& ops, int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ops.Schreiben(fd, text.data(), text.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+enum class TLesestand { Gelesen, Fehlt, Fehler };
+
+// The whole file, if it is a regular file that can be read. O_NONBLOCK, so that
+// a FIFO of that name does not hold us up.
+TLesestand DateiLesen(TDateioperationen& ops, const std::string& pfad, std::string& inhalt,
+                      struct stat& status) {
+    const int fd = ops.Oeffnen(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
+    if (fd < 0) return errno == ENOENT ? TLesestand::Fehlt : TLesestand::Fehler;
+    const bool gut =
+        ops.Status(fd, &status) == 0 && S_ISREG(status.st_mode) && AllesLesen(ops, fd, inhalt);
+    ops.Schliessen(fd);
+    return gut ? TLesestand::Gelesen : TLesestand::Fehler;
+}
+
+constexpr std::string_view NeuEndung = ".neu-";
+constexpr std::size_t ZufallsLaenge = 6;
+
+std::string Zufallsteil() {
+    static constexpr char Zeichen[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device quelle;
+    std::string s;
+    for (std::size_t i = 0; i < ZufallsLaenge; ++i) s += Zeichen[quelle() % (sizeof Zeichen - 1)];
+    return s;
+}
+
+}  // namespace
+
+EIniSchreibfehler::EIniSchreibfehler(const std::string& pfad)
+    : std::runtime_error("In " + AlsUtf8(pfad) + " kann nicht geschrieben werden"), pfad_(pfad) {}
+
+int TDateioperationen::Oeffnen(const char* pfad, int flags, mode_t rechte) {
+    return ::open(pfad, flags, rechte);
+}
+ssize_t TDateioperationen::Lesen(int fd, void* puffer, std::size_t anzahl) {
+    return ::read(fd, puffer, anzahl);
+}
+ssize_t TDateioperationen::Schreiben(int fd, const void* puffer, std::size_t anzahl) {
+    return ::write(fd, puffer, anzahl);
+}
+int TDateioperationen::Status(int fd, struct stat* status) { return ::fstat(fd, status); }
+int TDateioperationen::RechteSetzen(int fd, mode_t rechte) { return ::fchmod(fd, rechte); }
+int TDateioperationen::Sperren(int fd) {
+    int r = 0;
+    while ((r = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    return r;
+}
+int TDateioperationen::Sync(int fd) { return ::fsync(fd); }
+int TDateioperationen::Schliessen(int fd) { return ::close(fd); }
+int TDateioperationen::Umbenennen(const char* alt, const char* neu) { return ::rename(alt, neu); }
+int TDateioperationen::Loeschen(const char* pfad) { return ::unlink(pfad); }
+
+TDateioperationen& PosixDateioperationen() {
+    static TDateioperationen ops;
+    return ops;
+}
+
+bool IniDateiVorhanden(const std::string& pfad) {
+    struct stat status {};
+    return ::stat(pfad.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+}
+
+TIniFile::TIniFile(std::string pfad, TDateioperationen& ops)
+    : pfad_(std::move(pfad)), ziel_(pfad_), ops_(ops) {
+    struct stat status {};
+    if (::lstat(pfad_.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+        if (char* echt = ::realpath(pfad_.c_str(), nullptr)) {
+            ziel_ = echt;
+            std::free(echt);
+        }
+    }
+    const std::size_t schraeg = ziel_.rfind('/');
+    if (schraeg == std::string::npos) {
+        ordner_ = ".";
+        name_ = ziel_;
+    } else {
+        ordner_ = schraeg == 0 ? "/" : ziel_.substr(0, schraeg);
+        name_ = ziel_.substr(schraeg + 1);
+    }
+}
+
+TIniFile::~TIniFile() {
+    // Closing the folder releases the lock.
+    if (ordnerFd_ >= 0) ops_.Schliessen(ordnerFd_);
+}
+
+std::int32_t TIniFile::ReadInteger(std::string_view abschnitt, std::string_view schluessel,
+                                   std::int32_t vorgabe) const {
+    std::string inhalt;
+    struct stat status {};
+    if (DateiLesen(ops_, ziel_, inhalt, status) != TLesestand::Gelesen) inhalt.clear();
+    return IniZahlLesen(inhalt, abschnitt, schluessel, vorgabe);
+}
+
+void TIniFile::Sperren() {
+    ordnerFd_ = ops_.Oeffnen(ordner_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (ordnerFd_ < 0) throw EIniSchreibfehler(pfad_);
+    if (ops_.Sperren(ordnerFd_) == 0) {
+        gesperrt_ = true;
+        AlteNeuDateienLoeschen();
+        return;
+    }
+    const int fehler = errno;
+    if (fehler == EBADF || fehler == ENOLCK || fehler == EOPNOTSUPP || fehler == EINVAL) return;
+    ops_.Schliessen(ordnerFd_);
+    ordnerFd_ = -1;
+    throw EIniSchreibfehler(pfad_);
+}
+
+// New files that a killed writer left behind. Only while we hold the lock is
+// no other writer busy with one.
+void TIniFile::AlteNeuDateienLoeschen() const {
+    DIR* d = ::opendir(ordner_.c_str());
+    if (d == nullptr) return;
+    const std::string anfang = "." + name_ + std::string(NeuEndung);
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view n(e->d_name);
+        if (n.size() == anfang.size() + ZufallsLaenge && n.substr(0, anfang.size()) == anfang) {
+            ::unlinkat(::dirfd(d), e->d_name, 0);
+        }
+    }
+    ::closedir(d);
+}
+
+void TIniFile::WriteInteger(std::string_view abschnitt, std::string_view schluessel,
+                            std::int32_t wert) {
+    if (ordnerFd_ < 0) Sperren();
+
+    std::string inhalt;
+    struct stat alt {};
+    const TLesestand stand = DateiLesen(ops_, ziel_, inhalt, alt);
+    // A file we cannot read would lose its other lines.
+    if (stand == TLesestand::Fehler) throw EIniSchreibfehler(pfad_);
+    const bool vorhanden = stand == TLesestand::Gelesen;
+    const std::string neu = IniWertEintragen(inhalt, abschnitt, schluessel, std::to_string(wert));
+
+    std::string temp;
+    int fd = -1;
+    for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
+        temp = ordner_ + "/." + name_ + std::string(NeuEndung) + Zufallsteil();
+        // 0666: a new settings file gets the umask's usual permissions.
+        fd = ops_.Oeffnen(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) throw EIniSchreibfehler(pfad_);
+
+    bool gut = true;
+    if (vorhanden) {
+        if (alt.st_uid != ::geteuid() || alt.st_gid != ::getegid()) {
+            // Only root may give the file back to its owner; otherwise it stays ours.
+            if (::fchown(fd, alt.st_uid, alt.st_gid) != 0) {
+            }
+        }
+        gut = ops_.RechteSetzen(fd, alt.st_mode & 07777) == 0;
+    }
+    gut = gut && AllesSchreiben(ops_, fd, neu) && ops_.Sync(fd) == 0;
+    gut = (ops_.Schliessen(fd) == 0) && gut;
+    gut = gut && ops_.Umbenennen(temp.c_str(), ziel_.c_str()) == 0;
+    if (!gut) {
+        ops_.Loeschen(temp.c_str());
+        throw EIniSchreibfehler(pfad_);
+    }
+    if (ops_.Sync(ordnerFd_) != 0) throw EIniSchreibfehler(pfad_);
+}

@@ -1,0 +1,99 @@
+// A settings file on disk: reading whole numbers and writing them so that the
+// file is never torn and no other writer's value is lost.
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// A value could not be written. The message names the settings file with its
+// full path and is UTF-8 text.
+class EIniSchreibfehler : public std::runtime_error {
+public:
+    explicit EIniSchreibfehler(const std::string& pfad);
+    const std::string& Pfad() const { return pfad_; }
+
+private:
+    std::string pfad_;
+};
+
+// The system calls the settings file uses. Tests replace single calls to make
+// them fail; everything else uses PosixDateioperationen(). Each returns what the
+// system call returns and leaves errno set on failure.
+class TDateioperationen {
+public:
+    virtual ~TDateioperationen() = default;
+    virtual int Oeffnen(const char* pfad, int flags, mode_t rechte);
+    virtual ssize_t Lesen(int fd, void* puffer, std::size_t anzahl);
+    virtual ssize_t Schreiben(int fd, const void* puffer, std::size_t anzahl);
+    virtual int Status(int fd, struct stat* status);
+    virtual int RechteSetzen(int fd, mode_t rechte);
+    virtual int Sperren(int fd);  // exclusive advisory lock, waits for it
+    virtual int Sync(int fd);
+    virtual int Schliessen(int fd);
+    virtual int Umbenennen(const char* alt, const char* neu);
+    virtual int Loeschen(const char* pfad);
+};
+
+TDateioperationen& PosixDateioperationen();
+
+// True when something other than a folder exists under that name.
+bool IniDateiVorhanden(const std::string& pfad);
+
+// One settings file, opened for one load or one save.
+//
+// Reading never fails: a missing file, or one that cannot be read, reads as a
+// file without any key.
+//
+// Each WriteInteger replaces the whole file: it reads the file, changes the one
+// value, writes a new file beside it (".<name>.neu-XXXXXX"), flushes it to disk,
+// renames it over the file and flushes the folder. A crash at any moment leaves
+// the old or the new file, never a mix; an existing file keeps its permissions
+// (and, where we may, its owner), a new one gets 0666 less the umask. A file
+// reached through a symbolic link is written where the link points, and the
+// link stays (a link that points nowhere is replaced by the file).
+//
+// Writers are serialised by an advisory lock (flock) on the file's folder: the
+// folder survives the renames, where a lock on the file itself would stay with
+// the replaced file and let a second writer read a stale copy. The lock is
+// taken at the first WriteInteger and held until the object is released, so
+// the values of one save reach the file together and another copy's save comes
+// wholly before or after. So open one object per save and release it before
+// the next: a second object writing to the same folder while the first still
+// holds the lock would wait for it, in the same process too. Where the file
+// system has no such locks (NFS gives them only for files open for writing),
+// writing goes on without one.
+//
+// On any failure the earlier file stays as it was, the new file is removed and
+// EIniSchreibfehler is raised; values written before stay written. Only when
+// flushing the folder fails after the rename does the error come with the new
+// value already in place.
+class TIniFile {
+public:
+    explicit TIniFile(std::string pfad, TDateioperationen& ops = PosixDateioperationen());
+    ~TIniFile();
+    TIniFile(const TIniFile&) = delete;
+    TIniFile& operator=(const TIniFile&) = delete;
+
+    const std::string& FileName() const { return pfad_; }
+
+    std::int32_t ReadInteger(std::string_view abschnitt, std::string_view schluessel,
+                             std::int32_t vorgabe) const;
+    void WriteInteger(std::string_view abschnitt, std::string_view schluessel, std::int32_t wert);
+
+private:
+    void Sperren();
+    void AlteNeuDateienLoeschen() const;
+
+    std::string pfad_;    // as given; the error names it
+    std::string ziel_;    // the file really written (links followed)
+    std::string ordner_;  // its folder
+    std::string name_;    // its name in that folder
+    TDateioperationen& ops_;
+    int ordnerFd_ = -1;
+    bool gesperrt_ = false;
+};

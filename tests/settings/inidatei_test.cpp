@@ -1,0 +1,367 @@
+// The settings file on disk: permissions, links, left-over new files and every
+// way a write can fail.
+#include "settings/inidatei.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "ordner.h"
+#include "settings/fenstereinstellungen.h"
+
+using namespace settingstest;
+
+namespace {
+
+using Namensliste = std::vector<std::string>;
+
+std::string Meldung(const std::string& pfad) {
+    return "In " + pfad + " kann nicht geschrieben werden";
+}
+
+mode_t Rechte(const std::string& pfad) {
+    struct stat s {};
+    EXPECT_EQ(::stat(pfad.c_str(), &s), 0);
+    return s.st_mode & 07777;
+}
+
+// Writes FormTop; the error's message, or "" when it worked.
+std::string FormTopSchreiben(const std::string& pfad, int wert,
+                             TDateioperationen& ops = PosixDateioperationen()) {
+    try {
+        TIniFile ini(pfad, ops);
+        ini.WriteInteger("Position", "FormTop", wert);
+    } catch (const EIniSchreibfehler& e) {
+        EXPECT_EQ(e.Pfad(), pfad);
+        return e.what();
+    }
+    return "";
+}
+
+TEST(IniDatei, LiestUndSchreibt) {
+    TScratchOrdner ordner;
+    const std::string pfad = ordner / "data1.ini";
+    {
+        const TIniFile ini(pfad);
+        EXPECT_EQ(ini.ReadInteger("Position", "FormTop", 7), 7);
+    }
+    TIniFile ini(pfad);
+    ini.WriteInteger("Position", "FormTop", -3);
+    ini.WriteInteger("position", "FORMTOP", 4);
+    EXPECT_EQ(ini.ReadInteger("Position", "FormTop", 7), 4);
+    EXPECT_EQ(Inhalt(pfad), "[Position]\r\nFormTop=4\r\n");
+}
+
+TEST(IniDatei, RechteBleibenNeueDateiNachUmask) {
+    TScratchOrdner ordner;
+    const std::string pfad = ordner / "data1.ini";
+    Anlegen(pfad, "[Position]\r\nFormTop=1\r\n");
+    ASSERT_EQ(::chmod(pfad.c_str(), 0604), 0);
+    EXPECT_EQ(FormTopSchreiben(pfad, 2), "");
+    EXPECT_EQ(Rechte(pfad), 0604u);
+
+    const mode_t vorher = ::umask(027);
+    EXPECT_EQ(FormTopSchreiben(ordner / "data2.ini", 2), "");
+    ::umask(vorher);
+    EXPECT_EQ(Rechte(ordner / "data2.ini"), 0640u);
+}
+
+TEST(IniDatei, EigentuemerBleibt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    TScratchOrdner ordner;
+    const std::string pfad = ordner / "data1.ini";
+    Anlegen(pfad, "[Position]\r\nFormTop=1\r\n");
+    ASSERT_EQ(::chown(pfad.c_str(), 1234, 4321), 0);
+    EXPECT_EQ(FormTopSchreiben(pfad, 2), "");
+    struct stat s {};
+    ASSERT_EQ(::stat(pfad.c_str(), &s), 0);
+    EXPECT_EQ(s.st_uid, 1234u);
+    EXPECT_EQ(s.st_gid, 4321u);
+}
+
+TEST(IniDatei, SchreibtDurchEinenLink) {
+    TScratchOrdner ordner;
+    ASSERT_EQ(::mkdir((ordner / "echt").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((ordner / "prog").c_str(), 0755), 0);
+    Anlegen(ordner / "echt/data1.ini", "[Position]\r\nFormTop=1\r\n");
+    ASSERT_EQ(::symlink("../echt/data1.ini", (ordner / "prog/data1.ini").c_str()), 0);
+    EXPECT_EQ(FormTopSchreiben(ordner / "prog/data1.ini", 9), "");
+    struct stat s {};
+    ASSERT_EQ(::lstat((ordner / "prog/data1.ini").c_str(), &s), 0);
+    EXPECT_TRUE(S_ISLNK(s.st_mode));
+    EXPECT_EQ(Inhalt(ordner / "echt/data1.ini"), "[Position]\r\nFormTop=9\r\n");
+    EXPECT_EQ(Namen(ordner / "echt"), Namensliste{"data1.ini"});
+}
+
+TEST(IniDatei, RaeumtNeuDateienGetoeteterSchreiberWeg) {
+    TScratchOrdner ordner;
+    Anlegen(ordner / ".data1.ini.neu-ab12cd", "halb");
+    Anlegen(ordner / ".data1.ini.neu-kurz", "fremd");
+    Anlegen(ordner / "data1.ini.neu-ab12cd", "fremd");
+    Anlegen(ordner / ".data2.ini.neu-ab12cd", "gehoert zu data2");
+    EXPECT_EQ(FormTopSchreiben(ordner / "data1.ini", 1), "");
+    EXPECT_EQ(Namen(ordner.Pfad()), (Namensliste{".data1.ini.neu-kurz", ".data2.ini.neu-ab12cd",
+                                                 "data1.ini", "data1.ini.neu-ab12cd"}));
+}
+
+TEST(IniDatei, MeldungIstUtf8) {
+    EXPECT_STREQ(EIniSchreibfehler("/opt/Kalender ä/data1.ini").what(),
+                 "In /opt/Kalender ä/data1.ini kann nicht geschrieben werden");
+    // A name that is no UTF-8 shows U+FFFD for each stray byte.
+    EXPECT_STREQ(EIniSchreibfehler("/opt/\xE4\xC3/data1.ini").what(),
+                 "In /opt/\xEF\xBF\xBD\xEF\xBF\xBD/data1.ini kann nicht geschrieben werden");
+    EXPECT_EQ(EIniSchreibfehler("/opt/\xE4/data1.ini").Pfad(), "/opt/\xE4/data1.ini");
+}
+
+enum class TSchritt {
+    OrdnerOeffnen,
+    Sperren,
+    DateiOeffnen,
+    Lesen,
+    NeuAnlegen,
+    RechteSetzen,
+    Schreiben,
+    DateiSync,
+    Schliessen,
+    Umbenennen,
+    OrdnerSync,
+    Keiner
+};
+
+// The real calls, except that one step fails with the given error.
+class TScheiternderSchritt : public TDateioperationen {
+public:
+    TScheiternderSchritt(TSchritt schritt, int fehler) : schritt_(schritt), fehler_(fehler) {}
+
+    int Oeffnen(const char* pfad, int flags, mode_t rechte) override {
+        TSchritt art = TSchritt::DateiOeffnen;
+        if (flags & O_DIRECTORY) art = TSchritt::OrdnerOeffnen;
+        if (flags & O_CREAT) art = TSchritt::NeuAnlegen;
+        if (art == schritt_) return Scheitern();
+        const int fd = TDateioperationen::Oeffnen(pfad, flags, rechte);
+        if (art == TSchritt::OrdnerOeffnen) ordnerFd_ = fd;
+        if (art == TSchritt::NeuAnlegen) neuFd_ = fd;
+        return fd;
+    }
+    ssize_t Lesen(int fd, void* puffer, std::size_t anzahl) override {
+        if (schritt_ == TSchritt::Lesen) return Scheitern();
+        return TDateioperationen::Lesen(fd, puffer, anzahl);
+    }
+    ssize_t Schreiben(int fd, const void* puffer, std::size_t anzahl) override {
+        if (schritt_ == TSchritt::Schreiben) return Scheitern();
+        // Half of it first, so that a short write is handled too.
+        return TDateioperationen::Schreiben(fd, puffer, anzahl > 1 ? anzahl / 2 : anzahl);
+    }
+    int RechteSetzen(int fd, mode_t rechte) override {
+        if (schritt_ == TSchritt::RechteSetzen) return Scheitern();
+        return TDateioperationen::RechteSetzen(fd, rechte);
+    }
+    int Sperren(int fd) override {
+        if (schritt_ == TSchritt::Sperren) return Scheitern();
+        return TDateioperationen::Sperren(fd);
+    }
+    int Sync(int fd) override {
+        if (fd == neuFd_ && schritt_ == TSchritt::DateiSync) return Scheitern();
+        if (fd == ordnerFd_ && schritt_ == TSchritt::OrdnerSync) return Scheitern();
+        return TDateioperationen::Sync(fd);
+    }
+    int Schliessen(int fd) override {
+        const int r = TDateioperationen::Schliessen(fd);
+        if (fd == neuFd_ && schritt_ == TSchritt::Schliessen) return Scheitern();
+        return r;
+    }
+    int Umbenennen(const char* alt, const char* neu) override {
+        if (schritt_ == TSchritt::Umbenennen) return Scheitern();
+        return TDateioperationen::Umbenennen(alt, neu);
+    }
+
+private:
+    int Scheitern() const {
+        errno = fehler_;
+        return -1;
+    }
+    TSchritt schritt_;
+    int fehler_;
+    int ordnerFd_ = -1;
+    int neuFd_ = -1;
+};
+
+TEST(IniDateiFehler, JederSchrittLaesstDieAlteDatei) {
+    struct Fall {
+        const char* name;
+        TSchritt schritt;
+        int fehler;
+    };
+    const Fall faelle[] = {
+        {"Ordner oeffnen", TSchritt::OrdnerOeffnen, EACCES},
+        {"Sperre", TSchritt::Sperren, EIO},
+        {"Datei oeffnen", TSchritt::DateiOeffnen, EACCES},
+        {"Datei lesen", TSchritt::Lesen, EIO},
+        {"neue Datei anlegen", TSchritt::NeuAnlegen, EROFS},
+        {"Rechte setzen", TSchritt::RechteSetzen, EPERM},
+        {"Schreiben", TSchritt::Schreiben, ENOSPC},
+        {"Datei auf die Platte", TSchritt::DateiSync, EIO},
+        {"Schliessen", TSchritt::Schliessen, EIO},
+        {"Umbenennen", TSchritt::Umbenennen, EACCES},
+    };
+    const std::string alt = "; Kopf\r\n[Position]\r\nFormTop=1\n\r\n[X]\r\n";
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TScratchOrdner ordner;
+        const std::string pfad = ordner / "data1.ini";
+        Anlegen(pfad, alt);
+        ASSERT_EQ(::chmod(pfad.c_str(), 0604), 0);
+        TScheiternderSchritt ops(f.schritt, f.fehler);
+        EXPECT_EQ(FormTopSchreiben(pfad, 2, ops), Meldung(pfad));
+        EXPECT_EQ(Inhalt(pfad), alt);
+        EXPECT_EQ(Rechte(pfad), 0604u);
+        EXPECT_EQ(Namen(ordner.Pfad()), Namensliste{"data1.ini"});
+    }
+}
+
+TEST(IniDateiFehler, NeueDateiEntstehtNichtHalb) {
+    for (const TSchritt s :
+         {TSchritt::NeuAnlegen, TSchritt::Schreiben, TSchritt::DateiSync, TSchritt::Umbenennen}) {
+        SCOPED_TRACE(static_cast<int>(s));
+        TScratchOrdner ordner;
+        TScheiternderSchritt ops(s, ENOSPC);
+        EXPECT_EQ(FormTopSchreiben(ordner / "data1.ini", 2, ops), Meldung(ordner / "data1.ini"));
+        EXPECT_TRUE(Namen(ordner.Pfad()).empty());
+    }
+}
+
+TEST(IniDateiFehler, OrdnerNichtAufDerPlatte) {
+    // The rename has happened: the new value is in place, yet the error is raised,
+    // since it may not survive a power cut.
+    TScratchOrdner ordner;
+    const std::string pfad = ordner / "data1.ini";
+    TScheiternderSchritt ops(TSchritt::OrdnerSync, EIO);
+    EXPECT_EQ(FormTopSchreiben(pfad, 2, ops), Meldung(pfad));
+    EXPECT_EQ(Inhalt(pfad), "[Position]\r\nFormTop=2\r\n");
+    EXPECT_EQ(Namen(ordner.Pfad()), Namensliste{"data1.ini"});
+}
+
+TEST(IniDateiFehler, OhneSperrenGehtEsWeiter) {
+    // File systems without flock for read-only descriptors (NFS) still get their values.
+    for (const int fehler : {ENOLCK, EBADF, EOPNOTSUPP}) {
+        TScratchOrdner ordner;
+        TScheiternderSchritt ops(TSchritt::Sperren, fehler);
+        EXPECT_EQ(FormTopSchreiben(ordner / "data1.ini", 2, ops), "");
+        EXPECT_EQ(Inhalt(ordner / "data1.ini"), "[Position]\r\nFormTop=2\r\n");
+    }
+}
+
+TEST(IniDateiFehler, UnlesbareDateiLiestSichLeer) {
+    TScratchOrdner ordner;
+    const std::string pfad = ordner / "data1.ini";
+    Anlegen(pfad, "[Position]\r\nFormTop=5\r\n");
+    for (const TSchritt s : {TSchritt::DateiOeffnen, TSchritt::Lesen}) {
+        TScheiternderSchritt ops(s, EACCES);
+        const TIniFile ini(pfad, ops);
+        EXPECT_EQ(ini.ReadInteger("Position", "FormTop", 50), 50);
+    }
+    TScheiternderSchritt ops(TSchritt::Keiner, 0);
+    EXPECT_EQ(TIniFile(pfad, ops).ReadInteger("Position", "FormTop", 50), 5);
+}
+
+// Unmounts when the test ends, before the scratch folder goes.
+class TEingehaengt {
+public:
+    explicit TEingehaengt(std::string pfad) : pfad_(std::move(pfad)) {}
+    ~TEingehaengt() { ::umount2(pfad_.c_str(), MNT_DETACH); }
+    TEingehaengt(const TEingehaengt&) = delete;
+    TEingehaengt& operator=(const TEingehaengt&) = delete;
+
+private:
+    std::string pfad_;
+};
+
+TFensterBindung Fenster(int top, int left, int height, int width) {
+    return {[top] { return top; },
+            [left] { return left; },
+            [height] { return height; },
+            [width] { return width; },
+            [](int) {},
+            [](int) {},
+            [](int) {},
+            [](int) {}};
+}
+
+TJahresfensterBindung Jahresfenster(int spin1, int spin2, int top, int left, int height,
+                                    int width) {
+    return {Fenster(top, left, height, width), [spin1] { return spin1; }, [spin2] { return spin2; },
+            [](int) {}, [](int) {}};
+}
+
+// Saves and returns the error's message, "" when it worked.
+template <typename Speichern, typename Bindung>
+std::string Fehlertext(Speichern speichern, const std::string& pfad, const Bindung& b) {
+    try {
+        speichern(pfad, b, PosixDateioperationen());
+    } catch (const EIniSchreibfehler& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(IniDateiFehler, SchreibgeschuetzterOrdner) {
+    const std::string warum = EigenerMountNamensraum();
+    if (!warum.empty()) GTEST_SKIP() << "no read-only bind mount: " << warum;
+    TScratchOrdner ordner;
+    const std::string data1 = ordner / "data1.ini";
+    const std::string data2 = ordner / "data2.ini";
+    Anlegen(data1, BeispielData1);
+    ASSERT_EQ(::mount(ordner.Pfad().c_str(), ordner.Pfad().c_str(), nullptr, MS_BIND, nullptr), 0);
+    TEingehaengt eingehaengt(ordner.Pfad());
+    ASSERT_EQ(
+        ::mount(nullptr, ordner.Pfad().c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr),
+        0)
+        << std::strerror(errno);
+    // Every further attempt behaves the same.
+    for (int versuch = 0; versuch < 2; ++versuch) {
+        EXPECT_EQ(Fehlertext(HauptfensterSpeichern, data1, Fenster(1, 2, 3, 4)), Meldung(data1));
+        EXPECT_EQ(Fehlertext(JahresfensterSpeichern, data2, Jahresfenster(1, 2, 3, 4, 5, 6)),
+                  Meldung(data2));
+    }
+    EXPECT_EQ(Inhalt(data1), BeispielData1);
+    EXPECT_EQ(Namen(ordner.Pfad()), Namensliste{"data1.ini"});
+}
+
+TEST(IniDateiFehler, VollePlatte) {
+    const std::string warum = EigenerMountNamensraum();
+    if (!warum.empty()) GTEST_SKIP() << "no tmpfs: " << warum;
+    TScratchOrdner ordner;
+    const std::string platte = ordner / "platte";
+    ASSERT_EQ(::mkdir(platte.c_str(), 0755), 0);
+    ASSERT_EQ(::mount("tmpfs", platte.c_str(), "tmpfs", 0, "size=64k"), 0) << std::strerror(errno);
+    TEingehaengt eingehaengt(platte);
+    const std::string data2 = platte + "/data2.ini";
+    ASSERT_EQ(
+        Fehlertext(JahresfensterSpeichern, data2, Jahresfenster(300, 350, 137, 189, 350, 300)), "");
+    ASSERT_EQ(Inhalt(data2), BeispielData2);
+
+    // Fill the disk to the last byte.
+    const int fd = ::open((platte + "/fueller").c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    const std::string block(4096, 'x');
+    ssize_t n = 0;
+    while ((n = ::write(fd, block.data(), block.size())) > 0) {
+    }
+    EXPECT_EQ(errno, ENOSPC);
+    ::close(fd);
+
+    for (int versuch = 0; versuch < 2; ++versuch) {
+        EXPECT_EQ(Fehlertext(JahresfensterSpeichern, data2, Jahresfenster(1, 2, 3, 4, 5, 6)),
+                  Meldung(data2));
+    }
+    EXPECT_EQ(Inhalt(data2), BeispielData2);
+    EXPECT_EQ(Namen(platte), (Namensliste{"data2.ini", "fueller"}));
+}
+
+}  // namespace
