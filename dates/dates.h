@@ -4,3 +4,4 @@
 #include "datum.h"
 #include "diffdat.h"
 #include "kalenderwoche.h"
+#include "wochenregel.h"
