@@ -54,16 +54,18 @@ void TAnwendung::Beenden() {
 
 void ErstellungsSchritte(const std::function<void()>& schritte) { HandlerAusfuehren(schritte); }
 
-int Starten(TAnwendung& anwendung) {
+int Starten(TAnwendung& anwendung, const std::function<TEinstellungsPfade()>& pfade) {
     DatumseinstellungenLesen();
 
     auto form1 = std::make_unique<TForm1>(&MeldungZeigen);
     Form1 = form1.get();
+    form1->EinstellungsDatei = [pfade] { return pfade().Data1; };
     ErstellungsSchritte([&] { form1->FormCreate(); });
     QObject::connect(form1.get(), &TForm::Geschlossen, &anwendung, &TAnwendung::Beenden);
 
     auto form2 = std::make_unique<TForm2>(&MeldungZeigen);
     Form2 = form2.get();
+    form2->EinstellungsDatei = [pfade] { return pfade().Data2; };
     ErstellungsSchritte([&] { form2->FormCreate(); });
 
     form1->show();

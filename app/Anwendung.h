@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <functional>
 
+#include "settings/programmordner.h"
+
 class TAnwendung : public QApplication {
     Q_OBJECT
 public:
@@ -26,5 +28,7 @@ protected:
 void ErstellungsSchritte(const std::function<void()>& schritte);
 
 // Creates the windows in their order, shows the main window and runs the event
-// loop until the main window is closed.
-int Starten(TAnwendung& anwendung);
+// loop until the main window is closed. The settings files lie where `pfade`
+// says: beside the program file, or elsewhere for tests.
+int Starten(TAnwendung& anwendung,
+            const std::function<TEinstellungsPfade()>& pfade = EinstellungsPfade);

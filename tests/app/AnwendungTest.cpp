@@ -12,6 +12,7 @@
 #include "app/Meldungen.h"
 #include "dates/dates.h"
 #include "tests/support/Dialogfaenger.h"
+#include "tests/support/Einstellungsordner.h"
 #include "ui/widgets/TEdit.h"
 #include "ui/widgets/TForm.h"
 #include "ui/widgets/TSpeedButton.h"
@@ -224,6 +225,15 @@ TEST(LocaleWechselTest, TheDateSettingsAreReadAgain) {
 struct ProgrammendeFixture : ::testing::Test {
     int form1_schliessen = 0;
     int form2_schliessen = 0;
+    TEinstellungsordner einstellungen;
+    const QByteArray data1 = "[Position]\r\nFormTop=40\r\nFormLeft=50\r\n";
+    const QByteArray data2 =
+        "; mine\r\n[Position]\r\nFormTop=60\r\nFormHeight=300\r\nFormWidth=400\r\n";
+
+    void SetUp() override {
+        einstellungen.Schreiben(QStringLiteral("data1.ini"), data1);
+        einstellungen.Schreiben(QStringLiteral("data2.ini"), data2);
+    }
 
     // Runs the program; `ende` runs once both windows are on the screen.
     int Starten(const std::function<void()>& ende) {
@@ -240,7 +250,10 @@ struct ProgrammendeFixture : ::testing::Test {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&Form2->Fenster()));
             ende();
         });
-        return ::Starten(*static_cast<TAnwendung*>(qApp));
+        return ::Starten(*static_cast<TAnwendung*>(qApp), [this] {
+            return TEinstellungsPfade{einstellungen.Pfad(QStringLiteral("data1.ini")),
+                                      einstellungen.Pfad(QStringLiteral("data2.ini"))};
+        });
     }
 };
 
@@ -250,6 +263,10 @@ TEST_F(ProgrammendeFixture, ClosingTheMainWindowEndsWithoutTheYearWindowsCloseHa
     EXPECT_EQ(form2_schliessen, 0);
     EXPECT_EQ(Form1, nullptr);
     EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(einstellungen.Lesen(QStringLiteral("data1.ini")),
+              QByteArray("[Position]\r\nFormTop=40\r\nFormLeft=50\r\nFormHeight=306\r\n"
+                         "FormWidth=212\r\n"));
+    EXPECT_EQ(einstellungen.Lesen(QStringLiteral("data2.ini")), data2);
 }
 
 TEST_F(ProgrammendeFixture, TheSessionsEndRunsNoCloseHandlerAtAll) {
@@ -257,6 +274,8 @@ TEST_F(ProgrammendeFixture, TheSessionsEndRunsNoCloseHandlerAtAll) {
     EXPECT_EQ(Starten([] { QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit)); }), 0);
     EXPECT_EQ(form1_schliessen, 0);
     EXPECT_EQ(form2_schliessen, 0);
+    EXPECT_EQ(einstellungen.Lesen(QStringLiteral("data1.ini")), data1) << "nothing is saved";
+    EXPECT_EQ(einstellungen.Lesen(QStringLiteral("data2.ini")), data2);
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ fi
 
 # The program runs from a copy so that nothing it writes lands beside the build.
 cp "$programm" "$arbeit/tagora"
+# Settings files at the layout's places, so that no message is shown at start.
+printf '[Position]\r\nFormTop=135\r\nFormLeft=183\r\n' >"$arbeit/data1.ini"
+printf '[Position]\r\nFormTop=137\r\nFormLeft=189\r\nFormHeight=350\r\nFormWidth=300\r\n' >"$arbeit/data2.ini"
 (cd "$arbeit" && LC_ALL=de_DE.UTF-8 exec ./tagora) >"$arbeit/tagora.log" 2>&1 &
 programm_pid=$!
 

@@ -9,66 +9,20 @@ set -euo pipefail
 programm=$(readlink -f "$1")
 bild=$2
 
-arbeit=$(mktemp -d)
-pids=()
-aufraeumen() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
-fail() { echo "FAIL: $*"; cat "$arbeit/tagora.log" 2>/dev/null || true; exit 1; }
-
-exec {fd}>"$arbeit/display"
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >"$arbeit/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$arbeit/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$arbeit/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-openbox >"$arbeit/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-
-cp "$programm" "$arbeit/tagora"
-(cd "$arbeit" && LC_ALL=de_DE.UTF-8 exec ./tagora) >"$arbeit/tagora.log" 2>&1 &
-programm_pid=$!
-pids+=("$programm_pid")
-
-# Any message box at start (a missing settings file) is confirmed with Enter.
-haupt=""
-for _ in $(seq 200); do
-    haupt=$(xdotool search --onlyvisible --name '^Tagora4\.0$' 2>/dev/null | head -n1 || true)
-    if [ -n "$haupt" ] && xwininfo -id "$haupt" | grep -q 'Height: 2[0-9][0-9]$'; then break; fi
-    xdotool key Return 2>/dev/null || true
-    sleep 0.1
-done
-[ -n "$haupt" ] || fail "no main window appeared"
+source "$(dirname "$0")/x_sitzung.sh"
+x_starten 1280x1024
+# Both settings files at their layout values, so that no message is shown.
+mkdir -p "$arbeit/prog"
+printf '[Position]\r\nFormTop=135\r\nFormLeft=183\r\nFormHeight=306\r\nFormWidth=212\r\n' \
+    >"$arbeit/prog/data1.ini"
+printf '[SpinEdit1]\r\nSpinwert=300\r\n[SpinEdit2]\r\nSpinwert=350\r\n[Position]\r\nFormTop=137\r\nFormLeft=189\r\nFormHeight=350\r\nFormWidth=300\r\n' \
+    >"$arbeit/prog/data2.ini"
+programm_starten "$programm"
+warten_auf '[ -n "$(hauptfenster)" ] && echo ja' ja || fail "no main window appeared"
+haupt=$(hauptfenster)
 sleep 1
 
-# Outer bounds "left top width height" of a window: client area plus openbox's frame.
-aussen() {
-    local info l r t b
-    info=$(xwininfo -id "$1")
-    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    awk -v l="$l" -v r="$r" -v t="$t" -v b="$b" '
-        /Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
-        /Width:/ {w=$2} /Height:/ {h=$2}
-        END {print x-l, y-t, w+l+r, h+t+b}' <<<"$info"
-}
-klicken() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.5; }
-jahresfenster() { xdotool search --onlyvisible --name '^Jahres-Kalender' 2>/dev/null | head -n1 || true; }
-warten_auf() {
-    for _ in $(seq 50); do [ "$(eval "$1")" = "$2" ] && return 0; sleep 0.1; done
-    return 1
-}
-
-# The year-window button lies at client (80..100, 200..223) of the main window,
-# below its menu bar.
-menue=$(($(xwininfo -id "$haupt" | awk '/Height:/ {print $2}') - 256))
-klicken "$haupt" 90 $((211 + menue))
+jahresknopf "$haupt"
 jahr=""
 for _ in $(seq 50); do jahr=$(jahresfenster); [ -n "$jahr" ] && break; sleep 0.1; done
 [ -n "$jahr" ] || fail "the year window did not appear"
@@ -102,14 +56,10 @@ import -window root "${bild}_726x510.png"
 wmctrl -i -c "$jahr"
 warten_auf jahresfenster "" || fail "the year window did not hide on close"
 kill -0 "$programm_pid" 2>/dev/null || fail "the program ended with the year window's close"
-klicken "$haupt" 90 $((211 + menue))
+jahresknopf "$haupt"
 [ -n "$(jahresfenster)" ] || fail "the button did not show the year window again"
 
 # Closing the main window ends the program, the year window still open.
 wmctrl -i -c "$haupt"
-for _ in $(seq 100); do kill -0 "$programm_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$programm_pid" 2>/dev/null && fail "the program did not end with its main window"
-status=0
-wait "$programm_pid" || status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
+programm_ende_abwarten
 echo "year window: opened, clicked, standard size, hidden, shown; program ended with status 0"

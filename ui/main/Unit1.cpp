@@ -7,7 +7,9 @@
 #include <QVBoxLayout>
 
 #include "dates/dates.h"
+#include "settings/programmordner.h"
 #include "ui/main/Bilder.h"
+#include "ui/main/Fensterbindung.h"
 #include "ui/widgets/Bildschirmlage.h"
 #include "ui/widgets/Ereignisse.h"
 #include "ui/widgets/TMonthCalendar.h"
@@ -56,7 +58,10 @@ TEdit* Eingabe(QWidget* parent, int left, int top, int width, int height, const 
 }  // namespace
 
 TForm1::TForm1(TMeldung meldung_zeigen)
-    : TForm(/*feste_groesse=*/true), ImageList1(16, 16), MeldungZeigen(std::move(meldung_zeigen)) {
+    : TForm(/*feste_groesse=*/true),
+      ImageList1(16, 16),
+      EinstellungsDatei([] { return EinstellungsPfade().Data1; }),
+      MeldungZeigen(std::move(meldung_zeigen)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tagora4.0"));
 
@@ -185,12 +190,14 @@ void TForm1::FormCreate() {
     Timer1->SetEnabled(true);
     Edit2->SetText(Q(DatumFormatieren("dd.mm.yyyy", HeutigesDatum())));
     Calendar1Change();
+    HauptfensterLaden(EinstellungsDatei(), FensterBindung(*this),
+                      EinstellungsMeldung(MeldungZeigen));
     SpeedButton3Click();
 }
 
 void TForm1::FormShow() { UpDown1->SetPosition(TextZuZahl(Edit4->text())); }
 
-void TForm1::FormClose() {}
+void TForm1::FormClose() { HauptfensterSpeichern(EinstellungsDatei(), FensterBindung(*this)); }
 
 void TForm1::Calendar1Change() {
     const TDate datum = Calendar1->CalendarDate();

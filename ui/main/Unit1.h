@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <functional>
+#include <string>
 
 #include "ui/widgets/TCalendar.h"
 #include "ui/widgets/TEdit.h"
@@ -115,6 +116,10 @@ public:
     void Heute1Click();
 
     bool IstEingeklappt() const { return Eingeklappt; }
+
+    // The file that keeps the window's place (data1.ini beside the program),
+    // asked for at the load and at the save.
+    std::function<std::string()> EinstellungsDatei;
 
 private:
     void DiffBerechnen();

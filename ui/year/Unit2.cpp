@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "dates/dates.h"
+#include "settings/programmordner.h"
+#include "ui/main/Fensterbindung.h"
 #include "ui/widgets/Bildschirmlage.h"
 #include "ui/widgets/Ereignisse.h"
 
@@ -43,7 +45,9 @@ int Gerundet(double x) { return static_cast<int>(std::nearbyint(x)); }
 }  // namespace
 
 TForm2::TForm2(TMeldung meldung_zeigen)
-    : TForm(/*feste_groesse=*/false), MeldungZeigen(std::move(meldung_zeigen)) {
+    : TForm(/*feste_groesse=*/false),
+      EinstellungsDatei([] { return EinstellungsPfade().Data2; }),
+      MeldungZeigen(std::move(meldung_zeigen)) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Jahres-Kalender"));
 
@@ -127,9 +131,20 @@ void TForm2::FormCreate() {
     setWindowTitle(JahresTitel + HeuteText);
     SpinEdit1Change();
     SpinEdit2Change();
+    JahresfensterLaden(EinstellungsDatei(), Bindung(), EinstellungsMeldung(MeldungZeigen));
 }
 
-void TForm2::FormClose() {}
+void TForm2::FormClose() { JahresfensterSpeichern(EinstellungsDatei(), Bindung()); }
+
+TJahresfensterBindung TForm2::Bindung() {
+    return {
+        FensterBindung(*this),
+        [this] { return SpinEdit1->Value(); },
+        [this] { return SpinEdit2->Value(); },
+        [this](int wert) { SpinEdit1->SetValue(wert); },
+        [this](int wert) { SpinEdit2->SetValue(wert); },
+    };
+}
 
 void TForm2::MonthCalendar1Click() {
     const QString datum = TagesText(MonthCalendar1->Date());

@@ -6,7 +6,9 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <string>
 
+#include "settings/fenstereinstellungen.h"
 #include "ui/main/Unit1.h"
 #include "ui/widgets/TButton.h"
 #include "ui/widgets/TEdit.h"
@@ -69,7 +71,13 @@ public:
 
     QString Heute() const { return HeuteText; }
 
+    // The file that keeps the window's place, size and size fields (data2.ini
+    // beside the program), asked for at the load and at the save.
+    std::function<std::string()> EinstellungsDatei;
+
 private:
+    TJahresfensterBindung Bindung();
+
     QString HeuteText;
     TMeldung MeldungZeigen;
 };

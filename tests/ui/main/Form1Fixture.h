@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "dates/dates.h"
+#include "tests/support/Einstellungsordner.h"
 #include "ui/main/Unit1.h"
 
 inline TDatumseinstellungen DeutscheEinstellungen() {
@@ -20,12 +21,19 @@ inline TDatumseinstellungen DeutscheEinstellungen() {
 
 struct Form1Fixture : ::testing::Test {
     QStringList meldungen;
+    // Holds a data1.ini at the window's layout position, so creation shows no
+    // message.
+    TEinstellungsordner einstellungen;
     std::unique_ptr<TForm1> form;
 
     void SetUp() override {
         DatumseinstellungenSetzen(DeutscheEinstellungen());
         UhrSetzen([] { return TLokaleZeit{2024, 2, 5, 9, 30, 0, 0}; });
+        einstellungen.Schreiben(QStringLiteral("data1.ini"), Data1AmLayoutplatz);
         form = std::make_unique<TForm1>([this](const QString& text) { meldungen << text; });
+        form->EinstellungsDatei = [this] {
+            return einstellungen.Pfad(QStringLiteral("data1.ini"));
+        };
         Form1 = form.get();
         form->FormCreate();
     }

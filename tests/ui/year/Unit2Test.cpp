@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "dates/dates.h"
+#include "tests/support/Einstellungsordner.h"
 #include "ui/widgets/Ereignisse.h"
 
 namespace {
@@ -25,11 +26,12 @@ TDate D(int jahr, int monat, int tag) {
                          static_cast<std::uint16_t>(tag));
 }
 
-// Both windows on Friday 19 April 2024 with German names; messages and errors
-// recorded instead of shown.
+// Both windows on Friday 19 April 2024 with German names, on a settings folder
+// without files; messages and errors recorded instead of shown.
 struct Form2Fixture : ::testing::Test {
     QStringList meldungen;
     QStringList fehler;
+    TEinstellungsordner einstellungen;
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form;
     int schliessen = 0;
@@ -46,9 +48,15 @@ struct Form2Fixture : ::testing::Test {
         });
         const auto melden = [this](const QString& text) { meldungen << text; };
         form1 = std::make_unique<TForm1>(melden);
+        form1->EinstellungsDatei = [this] {
+            return einstellungen.Pfad(QStringLiteral("data1.ini"));
+        };
         Form1 = form1.get();
         form1->FormCreate();
         form = std::make_unique<TForm2>(melden);
+        form->EinstellungsDatei = [this] {
+            return einstellungen.Pfad(QStringLiteral("data2.ini"));
+        };
         Form2 = form.get();
         form->FormCreate();
         form->OnClose = [this] {
@@ -82,6 +90,11 @@ struct Form2Fixture : ::testing::Test {
 };
 
 TEST_F(Form2Fixture, CreationSetsCalendarTitleAndSizeAndLeavesTheWindowHidden) {
+    EXPECT_EQ(meldungen,
+              (QStringList{QStringLiteral("Ini-Datei1 fehlt. Datei wird erzeugt und eingefügt"),
+                           QStringLiteral("Ini-Datei2 fehlt. Neu erzeugen und Neue Eingabe")}))
+        << "the main window's message first";
+    EXPECT_FALSE(einstellungen.Vorhanden(QStringLiteral("data2.ini")));
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->MonthCalendar1->Date(), D(2024, 4, 19));
     EXPECT_EQ(form->Heute(), QStringLiteral("19.04.2024"));
@@ -309,12 +322,54 @@ TEST_F(Form2Fixture, YearWindowButtonShowsAndHidesWithoutClosingAndKeepsTheState
 }
 
 TEST_F(Form2Fixture, InfoShowsTwoLinesTheFirstTheVersion) {
+    meldungen.clear();  // the creation's missing-file messages
     form->Info1->trigger();
     ASSERT_EQ(meldungen.size(), 1);
     const QStringList zeilen = meldungen.front().split(u'\n');
     ASSERT_EQ(zeilen.size(), 2);
     EXPECT_EQ(zeilen.front(), QStringLiteral("Version: Jahres-Kalender"));
     EXPECT_FALSE(zeilen.back().isEmpty());
+}
+
+TEST_F(Form2Fixture, StoredSizeFieldsAndBoundsAreAppliedInTheirOrder) {
+    einstellungen.Schreiben(QStringLiteral("data2.ini"),
+                            "[SpinEdit1]\r\nSpinwert=726\r\n[SpinEdit2]\r\nSpinwert=726\r\n"
+                            "[Position]\r\nFormTop=10\r\nFormLeft=20\r\nFormHeight=480\r\n"
+                            "FormWidth=640\r\n");
+    TForm2 neu([this](const QString& text) { meldungen << text; });
+    neu.EinstellungsDatei = [this] { return einstellungen.Pfad(QStringLiteral("data2.ini")); };
+    std::vector<QSize> groessen;
+    neu.SpinEdit1->OnChange = [&] {
+        neu.SpinEdit1Change();
+        groessen.emplace_back(neu.Width(), neu.Height());
+    };
+    neu.SpinEdit2->OnChange = [&] {
+        neu.SpinEdit2Change();
+        groessen.emplace_back(neu.Width(), neu.Height());
+    };
+    meldungen.clear();
+    neu.FormCreate();
+    EXPECT_TRUE(meldungen.isEmpty());
+    EXPECT_EQ(groessen, (std::vector<QSize>{{726, 350}, {726, 726}}))
+        << "each field's change handling runs as it is set";
+    EXPECT_EQ(QRect(neu.Left(), neu.Top(), neu.Width(), neu.Height()), QRect(20, 10, 640, 480));
+    EXPECT_EQ(neu.SpinEdit1->Value(), 726);
+    EXPECT_EQ(neu.SpinEdit2->Value(), 726);
+}
+
+TEST_F(Form2Fixture, OnlyItsOwnCloseWritesDataTwo) {
+    form1->SpeedButton9->click();
+    form1->SpeedButton9->click();
+    EXPECT_FALSE(einstellungen.Vorhanden(QStringLiteral("data2.ini")))
+        << "hiding with the main window's button writes nothing";
+
+    form1->SpeedButton9->click();
+    form->Beenden1->trigger();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(einstellungen.Lesen(QStringLiteral("data2.ini")),
+              QByteArray("[SpinEdit1]\r\nSpinwert=300\r\n[SpinEdit2]\r\nSpinwert=350\r\n"
+                         "[Position]\r\nFormTop=137\r\nFormLeft=189\r\nFormHeight=350\r\n"
+                         "FormWidth=300\r\n"));
 }
 
 }  // namespace
