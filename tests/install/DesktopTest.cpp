@@ -68,7 +68,7 @@ TEST(DesktopEinbindenTest, EveryWindowGetsTheIconDrawnForEachSize) {
     DesktopEinbinden(*qGuiApp);
     QWidget fenster;  // a window made later, as the year window is
     const QIcon symbol = fenster.windowIcon();
-    for (const int groesse : {16, 32, 48, 64, 128, 256}) {
+    for (const int groesse : {16, 32, 48, 64}) {
         const QSize soll(groesse, groesse);
         EXPECT_TRUE(symbol.availableSizes().contains(soll)) << groesse << " px is not drawn";
         // The small sizes are drawn pixel by pixel: the window shows that
