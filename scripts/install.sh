@@ -13,14 +13,14 @@
 # TAGORA_BUILD_DIR names a build folder whose program is installed as it is,
 # without building (the install test uses it).
 set -euo pipefail
-cd "$(dirname "$0")/.."
-
 prefix=$(realpath -m -- "${1:-$HOME/.local}")
+[ -z "${TAGORA_BUILD_DIR:-}" ] || TAGORA_BUILD_DIR=$(realpath -- "$TAGORA_BUILD_DIR")
+cd "$(dirname "$0")/.."
 programmordner=$prefix/lib/tagora
 liste=$programmordner/installiert.txt
 
 if [ -n "${TAGORA_BUILD_DIR:-}" ]; then
-    build=$(realpath -- "$TAGORA_BUILD_DIR")
+    build=$TAGORA_BUILD_DIR
 else
     fehlt=0
     for p in cmake make g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev; do

@@ -5,9 +5,8 @@
 # their folder.
 #   bash scripts/uninstall.sh [PREFIX]
 set -euo pipefail
-cd "$(dirname "$0")/.."
-
 prefix=$(realpath -m -- "${1:-$HOME/.local}")
+cd "$(dirname "$0")/.."
 programmordner=$prefix/lib/tagora
 liste=$programmordner/installiert.txt
 
