@@ -59,12 +59,13 @@ cmake --install "$build" --prefix "$prefix" --strip
     echo "# Installed by scripts/install.sh; scripts/uninstall.sh removes the files and,"
     echo "# when they are empty, the folders listed here."
     awk '{print "datei " $0}' "$build/install_manifest.txt"
-    printf '%s\n' "${neue_ordner[@]}" | sort -u | sed 's/^/ordner /'
+    printf '%s\n' "${neue_ordner[@]}" | sort -u | sed '/^$/d; s/^/ordner /'
 } >"$liste.neu"
 mv "$liste.neu" "$liste"
 
 # Files of an earlier install that this one no longer has.
 for alt in "${alte_dateien[@]}"; do
+    case "$alt" in "$prefix"/*) ;; *) continue ;; esac
     grep -qxF "datei $alt" "$liste" || rm -f -- "$alt"
 done
 
