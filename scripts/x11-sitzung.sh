@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for running the calendar in a virtual X server with a window manager;
 # sourced by scripts/screenshots.sh and tests/install/install_test.sh.
 #   x11_starten FOLDER    Xvfb (1024x768) and openbox; sets DISPLAY; their

@@ -40,7 +40,7 @@ if ! TAGORA_BUILD_DIR=$build bash "$quelle/scripts/install.sh" "$prefix" >"$arbe
     exit 1
 fi
 
-[ -f "$programm" ] && [ ! -L "$programm" ] || fail "the program is not a file of its own: $programm"
+if ! [ -f "$programm" ] || [ -L "$programm" ]; then fail "the program is not a file of its own: $programm"; fi
 [ "$(modus "$programm")" = 755 ] || fail "program mode $(modus "$programm"), not 755"
 [ -L "$link" ] || fail "$link is not a link"
 [ "$(readlink "$link")" = ../lib/tagora/tagora ] ||
