@@ -12,6 +12,17 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     exit 1
 fi
 
+# Wayland lets no program place its windows, so the calendar could not keep
+# their positions: under a Wayland session with an X display (XWayland) it runs
+# on X11. The program makes the same choice itself when started otherwise.
+if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    if [ -n "${DISPLAY:-}" ]; then
+        export QT_QPA_PLATFORM=xcb
+    else
+        echo "No X display (XWayland) in this Wayland session: the calendar runs, but cannot keep its windows' positions." >&2
+    fi
+fi
+
 # The interface is German: when the environment names no locale but C/POSIX,
 # start the calendar under the German one.
 effective=${LC_ALL:-${LC_TIME:-${LANG:-}}}

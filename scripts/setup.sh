@@ -10,7 +10,7 @@ packages=(
     cmake make g++ clang libclang-rt-14-dev clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev
-    xvfb xauth openbox xdotool wmctrl imagemagick
+    xvfb xauth openbox xdotool wmctrl x11-utils imagemagick desktop-file-utils
     fonts-dejavu-core fonts-liberation2
     locales
 )

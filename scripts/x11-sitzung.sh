@@ -1,0 +1,79 @@
+# shellcheck shell=bash
+# Helpers for running the calendar in a virtual X server with a window manager;
+# sourced by scripts/screenshots.sh and tests/install/install_test.sh.
+#   x11_starten FOLDER    Xvfb (1024x768) and openbox; sets DISPLAY; their
+#                         process ids are added to the array x11_pids
+#   x11_beenden           ends them again
+#   hauptfenster_finden   the id of the main window, once it is shown; answers
+#                         the start-up messages of a missing settings file
+#   fenster_bild ID FILE  a picture of a window with its frame
+#   fenster_schliessen ID closes a window through the window manager
+
+x11_pids=()
+
+x11_starten() {
+    local ordner=$1 fd
+    # A display number of our own, chosen by the server.
+    exec {fd}>"$ordner/display"
+    Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$ordner/xvfb.log" 2>&1 &
+    x11_pids+=($!)
+    for _ in $(seq 100); do [ -s "$ordner/display" ] && break; sleep 0.1; done
+    if ! [ -s "$ordner/display" ]; then
+        echo "Xvfb did not start:" >&2
+        cat "$ordner/xvfb.log" >&2
+        return 1
+    fi
+    DISPLAY=":$(head -n1 "$ordner/display")"
+    export DISPLAY
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    openbox >"$ordner/openbox.log" 2>&1 &
+    x11_pids+=($!)
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    echo "openbox did not start:" >&2
+    cat "$ordner/openbox.log" >&2
+    return 1
+}
+
+x11_beenden() {
+    local p
+    for p in "${x11_pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    for p in "${x11_pids[@]}"; do wait "$p" 2>/dev/null || true; done
+    x11_pids=()
+}
+
+# The messages and the main window all carry the caption "Tagora4.0"; the
+# messages are dialogs and come first, while the main window is being created.
+hauptfenster_finden() {
+    local ende=$((SECONDS + 30)) id
+    while [ "$SECONDS" -lt "$ende" ]; do
+        for id in $(xdotool search --onlyvisible --name '^Tagora4\.0$' 2>/dev/null); do
+            if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG; then
+                echo "confirming a message: $(xprop -id "$id" WM_NAME | cut -d= -f2-)" >&2
+                xdotool windowactivate --sync "$id" key Return 2>/dev/null || true
+                sleep 0.3
+            else
+                sleep 1  # let the window manager's frame arrive and the window settle
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.2
+    done
+    return 1
+}
+
+fenster_bild() {
+    local id=$1 bild=$2 x y b h l r o u
+    eval "$(xwininfo -id "$id" | awk '
+        /Absolute upper-left X:/ {print "x=" $4}
+        /Absolute upper-left Y:/ {print "y=" $4}
+        /^ *Width:/ {print "b=" $2}
+        /^ *Height:/ {print "h=" $2}')"
+    read -r l r o u < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= *//; s/,/ /g')
+    import -window root -crop "$((b + l + r))x$((h + o + u))+$((x - l))+$((y - o))" +repage "$bild"
+}
+
+fenster_schliessen() { wmctrl -i -c "$1"; }
