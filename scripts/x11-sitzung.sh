@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Helpers for running the calendar in a virtual X server with a window manager;
 # sourced by scripts/screenshots.sh and tests/install/install_test.sh.
-#   x11_starten FOLDER    Xvfb (1024x768) and openbox; sets DISPLAY; their
+#   x11_starten FOLDER [SIZE]  Xvfb (SIZE, 1024x768 unless given) and openbox; sets DISPLAY; their
 #                         process ids are added to the array x11_pids
 #   x11_beenden           ends them again
 #   hauptfenster_finden   the id of the main window, once it is shown; answers
@@ -12,10 +12,10 @@
 x11_pids=()
 
 x11_starten() {
-    local ordner=$1 fd
+    local ordner=$1 groesse=${2:-1024x768} fd
     # A display number of our own, chosen by the server.
     exec {fd}>"$ordner/display"
-    Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$ordner/xvfb.log" 2>&1 &
+    Xvfb -displayfd "$fd" -screen 0 "${groesse}x24" -nolisten tcp >"$ordner/xvfb.log" 2>&1 &
     x11_pids+=($!)
     for _ in $(seq 100); do [ -s "$ordner/display" ] && break; sleep 0.1; done
     if ! [ -s "$ordner/display" ]; then

@@ -1,12 +1,16 @@
-# Shared by the smoke tests: an X server of our own with openbox, the program
-# started from a copy in a scratch folder, and helpers to read windows.
-# Source it; it sets $arbeit, $DISPLAY and the functions below.
+# Shared by the smoke tests of the year window and the settings files: an X
+# server of our own with openbox, the program started from a copy in a scratch
+# folder, and helpers to read windows. Source it; it sets $arbeit, $DISPLAY and
+# the functions below.
+
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x11-sitzung.sh"
 
 arbeit=$(mktemp -d)
 pids=()
 aufraeumen() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    wait 2>/dev/null || true
+    wait "${pids[@]}" 2>/dev/null || true
+    x11_beenden
     rm -rf "$arbeit"
 }
 trap aufraeumen EXIT
@@ -17,20 +21,7 @@ fail() {
 }
 
 # X server of the given size ("1280x1024") with openbox.
-x_starten() {
-    exec {fd}>"$arbeit/display"
-    Xvfb -displayfd "$fd" -screen 0 "$1x24" -nolisten tcp >"$arbeit/xvfb.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do [ -s "$arbeit/display" ] && break; sleep 0.1; done
-    export DISPLAY=":$(head -n1 "$arbeit/display")"
-    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-    openbox >"$arbeit/openbox.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
-    done
-}
+x_starten() { x11_starten "$arbeit" "$1"; }
 
 # Starts the program from a copy in $arbeit/prog (where its settings files
 # go); sets $programm_pid.
