@@ -14,12 +14,47 @@
 
 namespace {
 
-void Zentrieren(QWidget& fenster) {
-    fenster.adjustSize();
-    const QScreen* schirm = QGuiApplication::primaryScreen();
-    if (schirm == nullptr) return;
-    const QRect flaeche = schirm->geometry();
-    fenster.move(flaeche.center() - QPoint(fenster.width() / 2, fenster.height() / 2));
+// Keeps a box's outer frame, caption included, in the middle of the screen. The
+// window manager's frame arrives after the box is shown, with a Move event, so
+// the box is centred again whenever the size of its frame changes; a move by
+// the user leaves the size alone and the box where the user put it.
+class Zentrierer : public QObject {
+public:
+    explicit Zentrierer(QWidget& box) : QObject(&box), box_(box) { box.installEventFilter(this); }
+
+    bool eventFilter(QObject* /*objekt*/, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Show:
+            case QEvent::Move:
+            case QEvent::Resize:
+                Anwenden();
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    void Anwenden() {
+        const QScreen* schirm = QGuiApplication::primaryScreen();
+        if (schirm == nullptr) return;
+        const QSize rahmen = box_.frameGeometry().size();
+        if (rahmen == zentriert_) return;
+        zentriert_ = rahmen;
+        const QRect flaeche = schirm->geometry();
+        // move() places the frame's corner.
+        box_.move(flaeche.left() + (flaeche.width() - rahmen.width()) / 2,
+                  flaeche.top() + (flaeche.height() - rahmen.height()) / 2);
+    }
+
+    QWidget& box_;
+    QSize zentriert_;
+};
+
+void Zentrieren(QWidget& box) {
+    box.adjustSize();
+    new Zentrierer(box);  // owned by the box
 }
 
 int HalbeSchirmbreite() {
@@ -72,6 +107,7 @@ void FehlerboxZeigen(const QString& titel, const QString& text) {
     box.setFont(StandardSchrift());
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    Zentrieren(box);
     box.exec();
     if (vorher != nullptr && vorher->isVisible()) vorher->activateWindow();
 }
