@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -113,6 +115,19 @@ TEST(DialogeTest, BothBoxesCentreTheirOuterFrameOnTheScreen) {
         EXPECT_LE(std::abs((r.top() - schirm.top()) - (schirm.bottom() - r.bottom())), 1)
             << "top and bottom margins";
     }
+}
+
+TEST(QtTexteTest, TheEditFieldsContextMenuIsGerman) {
+    TEdit edit(nullptr);
+    edit.setText(QStringLiteral("30.05.1945"));
+    edit.selectAll();
+    std::unique_ptr<QMenu> menue(edit.createStandardContextMenu());
+    QStringList texte;
+    for (const QAction* eintrag : menue->actions()) {
+        if (!eintrag->isSeparator()) texte << eintrag->text().remove(u'&').section(u'\t', 0, 0);
+    }
+    EXPECT_EQ(texte, (QStringList{"Rückgängig", "Wiederherstellen", "Ausschneiden", "Kopieren",
+                                  "Einfügen", "Löschen", "Alles auswählen"}));
 }
 
 TEST(FehlerZeigenTest, TheWindowThatWasActiveIsActiveAgain) {
