@@ -1,12 +1,14 @@
 #include "ui/widgets/Dialoge.h"
 
 #include <QApplication>
+#include <QBasicTimer>
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimerEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -14,10 +16,13 @@
 
 namespace {
 
-// Keeps a box's outer frame, caption included, in the middle of the screen. The
-// window manager's frame arrives after the box is shown, with a Move event, so
-// the box is centred again whenever the size of its frame changes; a move by
-// the user leaves the size alone and the box where the user put it.
+// Keeps a box's outer frame, caption included, in the middle of the screen.
+// The window manager's frame arrives after the box is shown: with a Move event
+// when the manager shifts the box, without any event when it builds the frame
+// around the box where it stands. So the box is centred again whenever the size
+// of its frame has changed: at its events and, for a short while after it is
+// shown, at a steady beat. A move by the user leaves the size alone and the box
+// where the user put it.
 class Zentrierer : public QObject {
 public:
     explicit Zentrierer(QWidget& box) : QObject(&box), box_(box) { box.installEventFilter(this); }
@@ -25,8 +30,17 @@ public:
     bool eventFilter(QObject* /*objekt*/, QEvent* event) override {
         switch (event->type()) {
             case QEvent::Show:
+                schlaege_ = 0;
+                takt_.start(Takt, this);
+                Anwenden();
+                break;
+            case QEvent::Hide:
+                takt_.stop();
+                break;
             case QEvent::Move:
             case QEvent::Resize:
+            case QEvent::WindowActivate:
+            case QEvent::Paint:
                 Anwenden();
                 break;
             default:
@@ -35,7 +49,17 @@ public:
         return false;
     }
 
+protected:
+    void timerEvent(QTimerEvent* event) override {
+        if (event->timerId() != takt_.timerId()) return;
+        Anwenden();
+        if (++schlaege_ * Takt >= Wartezeit) takt_.stop();
+    }
+
 private:
+    static constexpr int Takt = 20;         // ms
+    static constexpr int Wartezeit = 2000;  // ms after showing
+
     void Anwenden() {
         const QScreen* schirm = QGuiApplication::primaryScreen();
         if (schirm == nullptr) return;
@@ -50,6 +74,8 @@ private:
 
     QWidget& box_;
     QSize zentriert_;
+    QBasicTimer takt_;
+    int schlaege_ = 0;
 };
 
 void Zentrieren(QWidget& box) {
