@@ -96,9 +96,9 @@ xdotool key --delay 20 --repeat 10 BackSpace
 xdotool type --delay 20 '1..2'
 feld "$arbeit/vorher.png"
 edit1
-xdotool key --delay 30 alt+a alt+comma alt+period alt+period alt+period
 xdotool key --delay 30 dead_circumflex space dead_acute e dead_grave a
 xdotool key --delay 30 ISO_Level3_Shift+q ISO_Level3_Shift+e  # AltGr: @ and the euro sign
+xdotool key --delay 30 alt+a alt+comma alt+period alt+period alt+period
 xdotool type --delay 30 'a,-/ x'
 xdotool key --delay 30 period Home period ctrl+v
 feld "$arbeit/nachher.png"
