@@ -128,31 +128,48 @@ done
 if [ -z "$box" ]; then echo "FAIL: no error box appeared"; exit 1; fi
 # Its outer frame (the window manager's included) is centred on the 1024 x 768
 # screen: twice the middle is 1024 and 768, give or take one pixel each way.
-mitte=""
-for _ in $(seq 30); do
+# With openbox the frame is judged once openbox has put it up, and only when
+# it has stood still for three looks.
+ruhig=0
+dx=9999
+dy=9999
+for _ in $(seq 80); do
     sleep 0.1
     info=$(xwininfo -id "$box")
     x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
     y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
     w=$(awk '/Width:/ {print $2}' <<<"$info")
     h=$(awk '/Height:/ {print $2}' <<<"$info")
-    read -r l r o u < <(xprop -id "$box" _NET_FRAME_EXTENTS 2>/dev/null |
-        sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\).*/\1 \2 \3 \4/p' |
-        grep . || echo 0 0 0 0)
+    rand=$(xprop -id "$box" _NET_FRAME_EXTENTS 2>/dev/null |
+        sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\).*/\1 \2 \3 \4/p')
+    if [ -z "$rand" ]; then
+        [ "$modus" = openbox ] && continue
+        rand="0 0 0 0"
+    fi
+    read -r l r o u <<<"$rand"
     dx=$((2 * (x - l) + w + l + r - 1024))
     dy=$((2 * (y - o) + h + o + u - 768))
     mitte="frame $((x - l)),$((y - o)) $((w + l + r))x$((h + o + u)), off centre by $dx/2, $dy/2"
-    if [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]; then break; fi
+    if [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]; then
+        ruhig=$((ruhig + 1))
+        [ "$ruhig" -ge 3 ] && break
+    else
+        ruhig=0
+    fi
 done
-echo "error box: $mitte"
+echo "error box: ${mitte:-no frame}"
 import -window root "${bild%.png}-fehler.png"
-if [ "${dx#-}" -gt 2 ] || [ "${dy#-}" -gt 2 ]; then echo "FAIL: error box not centred"; exit 1; fi
-xdotool mousemove --window "$box" 20 20
-xdotool key Return
-for _ in $(seq 50); do
+if [ "$ruhig" -lt 3 ]; then echo "FAIL: error box not centred"; exit 1; fi
+# Return closes it, once it has the keyboard.
+for _ in $(seq 10); do
+    if [ "$modus" = openbox ]; then timeout 5 xdotool windowactivate --sync "$box" || true; fi
+    xdotool mousemove --window "$box" 20 20 key Return
+    sleep 0.3
     xdotool search --onlyvisible --name '^Tagora4\.0$' | grep -qx "$box" || break
-    sleep 0.1
 done
+if xdotool search --onlyvisible --name '^Tagora4\.0$' | grep -qx "$box"; then
+    echo "FAIL: the error box did not close"; exit 1
+fi
 
 klicken 110 $((211 + menue))
 if [ "$(hoehe)" -ne "$kompakt" ]; then echo "FAIL: not compact again"; exit 1; fi
