@@ -1,5 +1,7 @@
 #include "app/Anwendung.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <memory>
 
 #include "app/Meldungen.h"
@@ -12,6 +14,13 @@ TAnwendung::TAnwendung(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(AnwendungsTitel);
     // The program ends when the main window closes, not when the last one does.
     setQuitOnLastWindowClosed(false);
+    // Qt's own texts (the edit fields' context menu, standard buttons) in German,
+    // like the rest of the program; without the file they stay English.
+    auto* qt_texte = new QTranslator(this);
+    if (qt_texte->load(QStringLiteral("qtbase_de"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(qt_texte);
+    }
     FehlerAnzeigeSetzen([](const std::exception_ptr& fehler) {
         try {
             std::rethrow_exception(fehler);

@@ -765,13 +765,39 @@ TLokaleZeit Systemuhr() {
     return z;
 }
 
-// The current year, for reading typed dates. The year needs no sub-second
-// clock, and time() is far cheaper than clock_gettime here.
+// The time_t of midnight on 1 January of a year, local time; -1 when there is none.
+time_t Neujahr(int jahr) {
+    tm t{};
+    t.tm_year = jahr - 1900;
+    t.tm_mday = 1;
+    t.tm_isdst = -1;
+    return mktime(&t);
+}
+
+// The current year for reading typed dates: the year that UhrLesen() gives, so
+// that right after midnight on New Year "5.3" and "H" agree on it.
+//
+// A precise read of the system clock costs more than the whole parse. time()
+// reads the kernel's coarse clock, which trails the precise one by less than a
+// timer tick; where its second lies two seconds or more inside the year last
+// read, the precise clock lies in that year too. Only near a New Year, or when
+// the clock has been set to another year, is the precise clock read.
 std::int64_t AktuellesJahr() {
-    const auto& uhr = DieUhr();
-    if (uhr) return uhr().Jahr;
-    const tm* lokal = LokaleZeitVon(time(nullptr));
-    return lokal != nullptr ? lokal->tm_year + 1900 : 0;
+    if (DieUhr()) return UhrLesen().Jahr;
+    struct Jahr {
+        int jahr = 0;  // 0: nothing read yet
+        time_t anfang = 0;
+        time_t ende = 0;
+    };
+    thread_local Jahr zuletzt;
+    const time_t grob = time(nullptr);
+    if (zuletzt.jahr != 0 && grob >= zuletzt.anfang + 2 && grob < zuletzt.ende - 2) {
+        return zuletzt.jahr;
+    }
+    const int jahr = Systemuhr().Jahr;
+    zuletzt = Jahr{jahr, Neujahr(jahr), Neujahr(jahr + 1)};
+    if (jahr == 0 || zuletzt.anfang == -1 || zuletzt.ende == -1) zuletzt.jahr = 0;
+    return jahr;
 }
 
 }  // namespace

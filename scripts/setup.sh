@@ -9,8 +9,8 @@ if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 packages=(
     cmake make g++ clang libclang-rt-14-dev clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev
-    xvfb xauth openbox xdotool wmctrl x11-utils imagemagick desktop-file-utils
+    qt6-base-dev qt6-translations-l10n
+    xvfb xauth openbox xdotool wmctrl x11-utils x11-xkb-utils imagemagick desktop-file-utils
     fonts-dejavu-core fonts-liberation2
     locales
 )

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
+#include <cstdlib>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -92,6 +96,40 @@ TEST(FehlerZeigenTest, ShowsAStopBoxWithTheApplicationTitleAndOneOkButton) {
     EXPECT_EQ(dialog->symbol, QMessageBox::Critical);
     EXPECT_EQ(dialog->text, QStringLiteral("Ungültiges Argument zum Codieren des Datums."));
     EXPECT_EQ(dialog->knoepfe, QStringList{QStringLiteral("OK")});
+}
+
+// The outer frame, not the area inside it, stands in the middle of the screen;
+// an inner area centred would put the box lower by half the caption's height.
+TEST(DialogeTest, BothBoxesCentreTheirOuterFrameOnTheScreen) {
+    const std::vector<std::pair<const char*, std::function<void()>>> boxen{
+        {"message", [] { MeldungZeigen(QStringLiteral("Eine Zeile\nund noch eine")); }},
+        {"error box", [] { FehlerZeigen(QStringLiteral("Fehler")); }},
+    };
+    const QRect schirm = QGuiApplication::primaryScreen()->geometry();
+    for (const auto& [name, zeigen] : boxen) {
+        SCOPED_TRACE(name);
+        auto dialog = DialogAbfangen();
+        zeigen();
+        ASSERT_TRUE(dialog->gesehen);
+        const QRect& r = dialog->rahmen;
+        EXPECT_LE(std::abs((r.left() - schirm.left()) - (schirm.right() - r.right())), 1)
+            << "left and right margins";
+        EXPECT_LE(std::abs((r.top() - schirm.top()) - (schirm.bottom() - r.bottom())), 1)
+            << "top and bottom margins";
+    }
+}
+
+TEST(QtTexteTest, TheEditFieldsContextMenuIsGerman) {
+    TEdit edit(nullptr);
+    edit.setText(QStringLiteral("30.05.1945"));
+    edit.selectAll();
+    std::unique_ptr<QMenu> menue(edit.createStandardContextMenu());
+    QStringList texte;
+    for (const QAction* eintrag : menue->actions()) {
+        if (!eintrag->isSeparator()) texte << eintrag->text().remove(u'&').section(u'\t', 0, 0);
+    }
+    EXPECT_EQ(texte, (QStringList{"Rückgängig", "Wiederherstellen", "Ausschneiden", "Kopieren",
+                                  "Einfügen", "Löschen", "Alles auswählen"}));
 }
 
 TEST(FehlerZeigenTest, TheWindowThatWasActiveIsActiveAgain) {

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Starts the calendar in a real X server, waits for its window, takes a
-# screenshot, switches to the expanded form and back with a real click, then
-# closes the window and checks that the program ended with status 0.
+# Starts the calendar in a real X server with a German keyboard layout, waits
+# for its window, takes a screenshot, switches to the expanded form with a real
+# click, types into the date field through its key filter (Alt, AltGr and dead
+# keys included) and finds the field unchanged, opens the error box and finds
+# its outer frame centred on the screen, switches back to the compact form,
+# then closes the window and checks that the program ended with status 0.
 #   fenster_smoke.sh PROGRAM SCREENSHOT.png openbox|bare
 # With openbox the window is closed through the window manager; on a bare
 # server, which has none, through "Datei" -> "Beenden".
@@ -13,6 +16,10 @@ modus=${3:-openbox}
 arbeit=$(mktemp -d)
 pids=()
 aufraeumen() {
+    local rc=$?
+    if [ "$rc" -ne 0 ] && [ -s "$arbeit/tagora.log" ]; then
+        echo "--- program output:"; cat "$arbeit/tagora.log"
+    fi
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
     wait 2>/dev/null || true
     rm -rf "$arbeit"
@@ -26,6 +33,8 @@ pids+=($!)
 for _ in $(seq 100); do [ -s "$arbeit/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$arbeit/display")"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+# Dead keys and AltGr need a layout that has them.
+setxkbmap -display "$DISPLAY" de
 
 if [ "$modus" = openbox ]; then
     openbox >"$arbeit/openbox.log" 2>&1 &
@@ -71,6 +80,100 @@ offen=$(hoehe)
 echo "expanded: window height $offen"
 if [ "$offen" -ne $((kompakt + 92)) ]; then echo "FAIL: expanded height $offen"; exit 1; fi
 import -window root "${bild%.png}-offen.png"
+
+# --- The key filter of Edit1 (client 10,263, 85 x 24) ---
+# The field is compared as the window shows it while another field has the
+# focus, so that no caret blinks in it.
+edit1() { klicken 85 $((275 + menue)); }
+feld() {
+    xdotool key Tab
+    xdotool mousemove --window "$fenster" 100 100
+    sleep 0.5
+    import -window "$fenster" -crop 95x30+5+$((260 + menue)) +repage "$1"
+}
+unterschied() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+
+edit1
+xdotool key End
+xdotool key --delay 20 --repeat 10 BackSpace
+xdotool type --delay 20 '1..2'
+feld "$arbeit/vorher.png"
+edit1
+xdotool key --delay 30 dead_circumflex space dead_acute e dead_grave a
+xdotool key --delay 30 ISO_Level3_Shift+q ISO_Level3_Shift+e  # AltGr: @ and the euro sign
+xdotool key --delay 30 alt+a alt+comma alt+period alt+period alt+period
+xdotool type --delay 30 'a,-/ x'
+xdotool key --delay 30 period Home period ctrl+v
+feld "$arbeit/nachher.png"
+anders=$(unterschied "$arbeit/vorher.png" "$arbeit/nachher.png")
+if [ "$anders" != 0 ]; then
+    cp "$arbeit/vorher.png" "${bild%.png}-edit1-vorher.png"
+    cp "$arbeit/nachher.png" "${bild%.png}-edit1-nachher.png"
+    echo "FAIL: Edit1 changed ($anders pixels) by keys its filter must refuse"; exit 1
+fi
+# The field did take typing: a digit shows.
+edit1
+xdotool key 3
+feld "$arbeit/ziffer.png"
+if [ "$(unterschied "$arbeit/vorher.png" "$arbeit/ziffer.png")" = 0 ]; then
+    echo "FAIL: Edit1 took no typing at all"; exit 1
+fi
+echo "key filter: Alt, AltGr, dead keys and other characters refused, a digit taken"
+
+# --- The error box: "Zeigen" with "1..23", which is no date ---
+klicken 35 $((300 + menue))
+box=""
+for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --name '^Tagora4\.0$' | grep -vx "$fenster" | head -n1 || true)
+    [ -n "$box" ] && break
+    sleep 0.1
+done
+if [ -z "$box" ]; then echo "FAIL: no error box appeared"; exit 1; fi
+# Its outer frame (the window manager's included) is centred on the 1024 x 768
+# screen: twice the middle is 1024 and 768, give or take one pixel each way.
+# With openbox the frame is judged once openbox has put it up, and only when
+# it has stood still for three looks.
+ruhig=0
+dx=9999
+dy=9999
+for _ in $(seq 80); do
+    sleep 0.1
+    info=$(xwininfo -id "$box")
+    x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+    y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+    w=$(awk '/Width:/ {print $2}' <<<"$info")
+    h=$(awk '/Height:/ {print $2}' <<<"$info")
+    rand=$(xprop -id "$box" _NET_FRAME_EXTENTS 2>/dev/null |
+        sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\).*/\1 \2 \3 \4/p')
+    if [ -z "$rand" ]; then
+        [ "$modus" = openbox ] && continue
+        rand="0 0 0 0"
+    fi
+    read -r l r o u <<<"$rand"
+    dx=$((2 * (x - l) + w + l + r - 1024))
+    dy=$((2 * (y - o) + h + o + u - 768))
+    mitte="frame $((x - l)),$((y - o)) $((w + l + r))x$((h + o + u)), off centre by $dx/2, $dy/2"
+    if [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]; then
+        ruhig=$((ruhig + 1))
+        [ "$ruhig" -ge 3 ] && break
+    else
+        ruhig=0
+    fi
+done
+echo "error box: ${mitte:-no frame}"
+import -window root "${bild%.png}-fehler.png"
+if [ "$ruhig" -lt 3 ]; then echo "FAIL: error box not centred"; exit 1; fi
+# Return closes it, once it has the keyboard.
+for _ in $(seq 10); do
+    if [ "$modus" = openbox ]; then timeout 5 xdotool windowactivate --sync "$box" || true; fi
+    xdotool mousemove --window "$box" 20 20 key Return
+    sleep 0.3
+    xdotool search --onlyvisible --name '^Tagora4\.0$' | grep -qx "$box" || break
+done
+if xdotool search --onlyvisible --name '^Tagora4\.0$' | grep -qx "$box"; then
+    echo "FAIL: the error box did not close"; exit 1
+fi
+
 klicken 110 $((211 + menue))
 if [ "$(hoehe)" -ne "$kompakt" ]; then echo "FAIL: not compact again"; exit 1; fi
 

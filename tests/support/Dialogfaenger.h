@@ -19,6 +19,7 @@ struct GesehenerDialog {
     QStringList knoepfe;
     QString standardKnopf;
     QPoint mitte;
+    QRect rahmen;  // outer bounds: frame and caption included
 };
 
 // Waits (polling the event loop) for a modal dialog, records it and closes it by
@@ -39,6 +40,7 @@ inline std::shared_ptr<GesehenerDialog> DialogAbfangen(int taste = Qt::Key_Retur
         gesehen->gesehen = true;
         gesehen->titel = dialog->windowTitle();
         gesehen->mitte = dialog->frameGeometry().center();
+        gesehen->rahmen = dialog->frameGeometry();
         if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
             gesehen->text = box->text();
             gesehen->symbol = box->icon();

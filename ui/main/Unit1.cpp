@@ -65,7 +65,7 @@ TForm1::TForm1(TMeldung meldung_zeigen)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tagora4.0"));
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Kalender"), ClientArea());
+    GroupBox1 = new TGroupBox(QStringLiteral("Kalender"), ClientArea());
     auto* fuellen = new QVBoxLayout(ClientArea());  // the frame fills the client area
     fuellen->setContentsMargins(0, 0, 0, 0);
     fuellen->addWidget(GroupBox1);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QAction>
-#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <functional>
@@ -12,6 +11,7 @@
 #include "ui/widgets/TCalendar.h"
 #include "ui/widgets/TEdit.h"
 #include "ui/widgets/TForm.h"
+#include "ui/widgets/TGroupBox.h"
 #include "ui/widgets/TImageList.h"
 #include "ui/widgets/TLabel.h"
 #include "ui/widgets/TSpeedButton.h"
@@ -46,7 +46,7 @@ class TForm1 : public TForm {
 public:
     explicit TForm1(TMeldung meldung_zeigen);
 
-    QGroupBox* GroupBox1;
+    TGroupBox* GroupBox1;
     TSpeedButton* SpeedButton1;
     TLabel* Label1;
     TSpeedButton* SpeedButton2;

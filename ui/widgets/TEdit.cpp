@@ -1,5 +1,6 @@
 #include "ui/widgets/TEdit.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
@@ -7,9 +8,9 @@
 
 namespace {
 
-// The character a key press types, as the key-press event sees it; null when the
-// key types none (arrows, Delete, function keys).
-QChar GetippterBuchstabe(const QKeyEvent& event) {
+// The control character that a key press hands to the key-press event: Ctrl
+// with a letter, backspace, Enter and Esc. Null for every other key.
+QChar Steuerzeichen(const QKeyEvent& event) {
     switch (event.key()) {
         case Qt::Key_Backspace:
             return TEdit::Ruecktaste;
@@ -21,15 +22,32 @@ QChar GetippterBuchstabe(const QKeyEvent& event) {
         default:
             break;
     }
-    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    const Qt::KeyboardModifiers mods =
+        event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     if (mods == Qt::ControlModifier && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) {
         return QChar(static_cast<char16_t>(event.key() - Qt::Key_A + 1));
     }
-    const QString text = event.text();
-    if (text.size() == 1 && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
-        return text.at(0);
-    }
     return QChar();
+}
+
+bool IstSteuerzeichen(QChar c) {
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7f && u <= 0x9f);
+}
+
+// Whether the key puts its text into the field: Delete, Tab and the like carry
+// a control character as text and type nothing, nor do Ctrl and Ctrl+Shift with
+// a key that is no letter. Alt, AltGr (also as Ctrl+Alt) and Meta type.
+bool TipptText(const QKeyEvent& event) {
+    const QString text = event.text();
+    if (text.isEmpty()) return false;
+    const Qt::KeyboardModifiers mods =
+        event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (mods == Qt::ControlModifier) return false;
+    for (const QChar c : text) {
+        if (!IstSteuerzeichen(c)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -50,22 +68,84 @@ void TEdit::SetText(const QString& text) {
     if (this->text() != vorher && OnChange) OnChange();
 }
 
+bool TEdit::Filtern(const QString& text, const std::function<void(const QString&)>& tippen) {
+    // A character beyond 16 bits comes as two units; the handler sees both, and
+    // the character is typed with what the handler left of it.
+    const auto laengeAb = [&text](qsizetype i) -> qsizetype {
+        return text.at(i).isHighSurrogate() && i + 1 < text.size() &&
+                       text.at(i + 1).isLowSurrogate()
+                   ? 2
+                   : 1;
+    };
+    const bool einzeln = laengeAb(0) == text.size();
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype laenge = laengeAb(i);
+        QString zeichen;
+        for (qsizetype k = i; k < i + laenge; ++k) {
+            QChar key = text.at(k);
+            // An error has been shown; the rest of the input goes with it.
+            if (!HandlerAusfuehren([&] { OnKeyPress(key); })) return true;
+            if (!key.isNull()) zeichen += key;
+        }
+        if (einzeln && zeichen == text) return false;
+        if (!zeichen.isEmpty()) tippen(zeichen);
+        i += laenge;
+    }
+    return true;
+}
+
 void TEdit::keyPressEvent(QKeyEvent* event) {
-    QChar zeichen = GetippterBuchstabe(*event);
-    if (zeichen.isNull() || !OnKeyPress) {
+    if (!OnKeyPress) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    const QChar vorher = zeichen;
-    if (!HandlerAusfuehren([&] { OnKeyPress(zeichen); }) || zeichen.isNull()) {
-        event->accept();
-        return;
-    }
-    if (zeichen == vorher) {
+    const QChar steuer = Steuerzeichen(*event);
+    const bool steuertaste = !steuer.isNull();
+    if (!steuertaste && !TipptText(*event)) {
+        // Arrows, Home, Delete, function keys: they type nothing.
         QLineEdit::keyPressEvent(event);
         return;
     }
-    // The handler typed another character in place of the key's own.
-    QKeyEvent ersatz(QEvent::KeyPress, 0, Qt::NoModifier, QString(zeichen));
-    QLineEdit::keyPressEvent(&ersatz);
+    // A character the handler left alone is typed by the key itself, so that a
+    // control character does what its key does (Ctrl+V pastes, backspace
+    // deletes); what the handler put in its place is typed instead.
+    const bool gefiltert =
+        Filtern(steuertaste ? QString(steuer) : event->text(), [this](const QString& text) {
+            QKeyEvent ersatz(QEvent::KeyPress, 0, Qt::NoModifier, text);
+            QLineEdit::keyPressEvent(&ersatz);
+        });
+    if (!gefiltert) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void TEdit::inputMethodEvent(QInputMethodEvent* event) {
+    // Dead keys, compose and input methods deliver their text here.
+    if (!OnKeyPress || event->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    bool ersetzt = false;  // the event's replacement range is applied once
+    const auto uebergeben = [&](const QString& text) {
+        QInputMethodEvent teil;
+        if (ersetzt) {
+            teil.setCommitString(text);
+        } else {
+            teil.setCommitString(text, event->replacementStart(), event->replacementLength());
+            ersetzt = true;
+        }
+        QLineEdit::inputMethodEvent(&teil);
+    };
+    if (!Filtern(event->commitString(), uebergeben)) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // What is still being composed stays as the input method shows it.
+    QInputMethodEvent rest(event->preeditString(), event->attributes());
+    if (!ersetzt)
+        rest.setCommitString(QString(), event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&rest);
+    event->accept();
 }

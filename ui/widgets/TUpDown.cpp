@@ -13,6 +13,8 @@ QToolButton* PfeilKnopf(QWidget* parent, Qt::ArrowType pfeil) {
     auto* knopf = new QToolButton(parent);
     knopf->setArrowType(pfeil);
     knopf->setFocusPolicy(Qt::NoFocus);
+    // Held down, the button repeats its press: pressed() comes on the press and
+    // on each repeat, clicked() on each repeat and on the release.
     knopf->setAutoRepeat(true);
     return knopf;
 }
@@ -24,8 +26,9 @@ TUpDown::TUpDown(QWidget* parent)
       zurueck_(PfeilKnopf(this, Qt::LeftArrow)),
       vor_(PfeilKnopf(this, Qt::RightArrow)) {
     setFocusPolicy(Qt::NoFocus);
-    connect(zurueck_, &QToolButton::clicked, this, [this] { Schritt(TUDBtnType::btPrev); });
-    connect(vor_, &QToolButton::clicked, this, [this] { Schritt(TUDBtnType::btNext); });
+    // A step on the press and on each repeat, none on the release.
+    connect(zurueck_, &QToolButton::pressed, this, [this] { Schritt(TUDBtnType::btPrev); });
+    connect(vor_, &QToolButton::pressed, this, [this] { Schritt(TUDBtnType::btNext); });
 }
 
 QToolButton* TUpDown::Pfeil(TUDBtnType richtung) const {

@@ -1,7 +1,10 @@
 // Date entry, the availability check of "Beide Diff", the difference message,
 // the compact and expanded forms and the menus.
+#include <QApplication>
+#include <QClipboard>
 #include <QIcon>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <vector>
 
@@ -66,6 +69,56 @@ TEST_F(Unit1EingabeTest, KeyFilterRefusesOtherCharactersAndLooksAtTheOldTextOnly
                         Qt::NoModifier);
     QTest::keyClick(form->Edit1, Qt::Key_Return);
     EXPECT_EQ(form->Edit1->text(), QString());
+}
+
+// Every way of typing goes through the filter: keys with Alt or AltGr, and the
+// text of dead keys, compose and input methods.
+TEST_F(Unit1EingabeTest, KeyFilterCannotBeWalkedAroundByModifiersOrInputMethods) {
+    Zeigen();
+    struct Taste {
+        Qt::Key taste;
+        QString text;
+        Qt::KeyboardModifiers mods;
+    };
+    const std::vector<Taste> tasten{
+        {Qt::Key_A, "a", Qt::AltModifier},
+        {Qt::Key_Comma, ",", Qt::AltModifier},
+        {Qt::Key_Period, ".", Qt::AltModifier},
+        {Qt::Key_Q, "@", Qt::GroupSwitchModifier},                // AltGr on X11
+        {Qt::Key_Q, "@", Qt::ControlModifier | Qt::AltModifier},  // AltGr elsewhere
+        {Qt::Key_7, "/", Qt::ShiftModifier},
+    };
+    const QStringList eingabemethode{"^", "\u00e9", "a", ".", "..", ",", "\u00b4"};
+    for (const Taste& t : tasten) {
+        form->Edit1->SetText(QStringLiteral("1..2"));
+        QTest::sendKeyEvent(QTest::KeyAction::Click, form->Edit1, t.taste, t.text, t.mods);
+        EXPECT_EQ(form->Edit1->text(), QStringLiteral("1..2")) << t.text.toStdString();
+    }
+    for (const QString& text : eingabemethode) {
+        form->Edit1->SetText(QStringLiteral("1..2"));
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(form->Edit1, &event);
+        EXPECT_EQ(form->Edit1->text(), QStringLiteral("1..2")) << text.toStdString();
+    }
+
+    // Several characters at once are judged one after the other: the third
+    // full stop finds two before it.
+    form->Edit1->SetText(QStringLiteral("1"));
+    QInputMethodEvent drei_punkte;
+    drei_punkte.setCommitString(QStringLiteral("...2"));
+    QApplication::sendEvent(form->Edit1, &drei_punkte);
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("1..2"));
+}
+
+TEST_F(Unit1EingabeTest, PastingIsNotFilteredButCtrlVIs) {
+    Zeigen();
+    QApplication::clipboard()->setText(QStringLiteral("Heute, 5.2."));
+    form->Edit1->SetText(QString());
+    QTest::keyClick(form->Edit1, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->Edit1->text(), QString()) << "Ctrl+V arrives as a control character";
+    QTest::keyClick(form->Edit1, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("Heute, 5.2")) << "cut to ten characters";
 }
 
 TEST_F(Unit1EingabeTest, BeideDiffIsEnabledOnlyWhileBothFieldsAreFull) {

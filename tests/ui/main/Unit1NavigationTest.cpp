@@ -129,6 +129,40 @@ TEST_F(Unit1NavigationTest, TodayTestDatesAndTheirMenus) {
     EXPECT_EQ(form->Label2->text(), QStringLiteral("1.09.2024"));
 }
 
+// "Heute" sets day 1 first: setting year and month on the old day would meet a
+// date that does not exist (31 April, 29 February 2023) and stop there.
+TEST_F(Unit1NavigationTest, HeuteReachesTodayFromDaysThatTodaysMonthLacks) {
+    struct Fall {
+        const char* start;
+        TLokaleZeit heute;
+        const char* edit2;
+        QStringList anzeige;
+    };
+    const std::vector<Fall> faelle{
+        {"31.03.2023",
+         {2024, 4, 15, 8, 0, 0, 0},
+         "15.04.2024",
+         Erwartet("April", "15.04.2024", "Montag, 15. April 2024", "15", "16. Woche")},
+        {"29.02.2024",
+         {2023, 2, 10, 8, 0, 0, 0},
+         "10.02.2023",
+         Erwartet("Februar", "10.02.2023", "Freitag, 10. Februar 2023", "10", "6. Woche")},
+        {"31.01.2025",
+         {2024, 2, 29, 8, 0, 0, 0},
+         "29.02.2024",
+         Erwartet("Februar", "29.02.2024", "Donnerstag, 29. Februar 2024", "29", "9. Woche")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.start);
+        form->Edit1->SetText(QString::fromLatin1(f.start));
+        form->SpeedButton4Click();
+        UhrSetzen([heute = f.heute] { return heute; });
+        QTest::mouseClick(form->SpeedButton5, Qt::LeftButton);
+        EXPECT_EQ(Anzeige(), f.anzeige);
+        EXPECT_EQ(form->Edit2->text(), QString::fromLatin1(f.edit2));
+    }
+}
+
 TEST_F(Unit1NavigationTest, TOpensTheTestMenuTwoPixelsIntoTheButton) {
     Zeigen();
     form->SpeedButton3Click();  // expanded, so that "T" is in view

@@ -1,5 +1,6 @@
 // The main window's layout: controls, texts, hints, menus, tab order.
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <vector>
@@ -26,6 +27,7 @@ QString TextVon(QWidget* w) {
 using Unit1LayoutTest = Form1Fixture;
 
 TEST_F(Unit1LayoutTest, EveryControlHasItsPlaceTextAndHint) {
+    Zeigen();  // the places hold once the frame has been laid out and drawn
     TForm1& f = *form;
     const std::vector<Steuerelement> tabelle{
         {"Calendar1", f.Calendar1, {8, 20, 190, 170}, {}, {}},
@@ -85,6 +87,36 @@ TEST_F(Unit1LayoutTest, EveryControlHasItsPlaceTextAndHint) {
     EXPECT_EQ(f.GroupBox1->geometry(), f.ClientArea()->rect());
     EXPECT_EQ(f.GroupBox1->title(), QStringLiteral("Montag, 5. Februar 2024"));
     EXPECT_EQ(f.Label1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
+// GroupBox1 looks like a group box: its caption begins a few pixels in from the
+// window's left edge, and an etched frame runs along the edges.
+TEST_F(Unit1LayoutTest, TheFrameShowsItsCaptionSetInAndAnEtchedEdge) {
+    Zeigen();
+    const QImage bild = form->GroupBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPalette& farben = form->GroupBox1->palette();
+    const QRgb flaeche = farben.color(QPalette::Window).rgb();
+    const int zeilen = form->GroupBox1->fontMetrics().height();
+    const int mitte = 150;  // beside the grid, above the labels
+    EXPECT_EQ(bild.pixel(0, mitte), farben.color(QPalette::Dark).rgb());
+    EXPECT_EQ(bild.pixel(1, mitte), farben.color(QPalette::Light).rgb());
+    EXPECT_EQ(bild.pixel(2, mitte), flaeche);
+
+    // The caption's leftmost ink, ignoring the frame's lines along the edges.
+    int erste_spalte = -1;
+    for (int x = 0; x < 60 && erste_spalte < 0; ++x) {
+        for (int y = 0; y < zeilen; ++y) {
+            const QRgb p = bild.pixel(x, y);
+            const bool kante =
+                p == farben.color(QPalette::Dark).rgb() || p == farben.color(QPalette::Light).rgb();
+            if (p != flaeche && !(kante && (x < 2 || y >= zeilen / 2 - 1))) {
+                erste_spalte = x;
+                break;
+            }
+        }
+    }
+    EXPECT_GE(erste_spalte, 6) << "the caption stands a few pixels in";
+    EXPECT_LE(erste_spalte, 12);
 }
 
 TEST_F(Unit1LayoutTest, WindowFrameMenusAndComponents) {

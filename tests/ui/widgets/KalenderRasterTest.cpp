@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -32,6 +33,19 @@ protected:
         DatumseinstellungenSetzen(TDatumseinstellungen::Rueckfall());
     }
 };
+
+// The cell of a day by the calendar itself (std::chrono), not by the grid's
+// arithmetic: the column of its weekday counted from Monday, and the week row
+// counted from the row of day 1.
+TZelle ZelleNachKalender(int jahr, int monat, int tag) {
+    using namespace std::chrono;
+    const auto spalte = [&](int t) {
+        const year_month_day ymd{year{jahr}, month{static_cast<unsigned>(monat)},
+                                 day{static_cast<unsigned>(t)}};
+        return static_cast<int>((weekday{sys_days{ymd}}.c_encoding() + 6) % 7);
+    };
+    return {spalte(tag), (spalte(1) + tag - 1) / 7 + 1};
+}
 
 // All 42 week cells in reading order: what each shows.
 std::vector<int> Wochenzellen(const TKalenderRaster& raster) {
@@ -180,11 +194,14 @@ INSTANTIATE_TEST_SUITE_P(KalenderRaster, SelektierteZelle,
                                            Auswahl{2024, 9, 30, {0, 6}},
                                            Auswahl{2021, 2, 28, {6, 4}}));
 
-TEST_F(KalenderRasterTest, EveryDayLiesInTheCellThatShowsIt) {
-    for (const TDate datum : {D(2024, 9, 15), D(2021, 2, 15), D(2024, 2, 15), D(2023, 7, 15)}) {
-        const TKalenderRaster raster(datum);
+TEST_F(KalenderRasterTest, EveryDayLiesInTheCellOfItsWeekdayAndShowsThere) {
+    for (const auto& [jahr, monat] : {std::pair{2024, 9}, std::pair{2021, 2}, std::pair{2024, 2},
+                                      std::pair{2023, 7}, std::pair{1, 1}, std::pair{9999, 12}}) {
+        const TKalenderRaster raster(D(jahr, monat, 15));
         for (int tag = 1; tag <= raster.TageImMonat(); ++tag) {
-            EXPECT_EQ(raster.TagInZelle(raster.ZelleVonTag(tag)), tag);
+            EXPECT_EQ(raster.ZelleVonTag(tag), ZelleNachKalender(jahr, monat, tag))
+                << tag << "." << monat << "." << jahr;
+            EXPECT_EQ(raster.TagInZelle(ZelleNachKalender(jahr, monat, tag)), tag);
         }
     }
 }
@@ -212,7 +229,7 @@ TEST_P(Monatsschritte, KeepTheDayOrTheNewMonthsLastDay) {
     EXPECT_EQ(raster.Year(), s.neues_jahr);
     EXPECT_EQ(raster.Month(), s.neuer_monat);
     EXPECT_EQ(raster.Day(), s.neuer_tag);
-    EXPECT_EQ(raster.Selektiert(), raster.ZelleVonTag(s.neuer_tag));
+    EXPECT_EQ(raster.Selektiert(), ZelleNachKalender(s.neues_jahr, s.neuer_monat, s.neuer_tag));
 }
 
 INSTANTIATE_TEST_SUITE_P(KalenderRaster, Monatsschritte,
@@ -312,7 +329,8 @@ TEST_P(Setzungen, AreIgnoredRefusedOrApplied) {
         case Setzung::Geaendert:
             EXPECT_TRUE(Setzen(raster, s.teil, s.wert));
             EXPECT_EQ(raster.Datum(), D(s.neues_jahr, s.neuer_monat, s.neuer_tag));
-            EXPECT_EQ(raster.Selektiert(), raster.ZelleVonTag(s.neuer_tag));
+            EXPECT_EQ(raster.Selektiert(),
+                      ZelleNachKalender(s.neues_jahr, s.neuer_monat, s.neuer_tag));
             break;
     }
 }
@@ -371,9 +389,10 @@ class Tastenzuege : public KalenderRasterTest, public ::testing::WithParamInterf
 TEST_P(Tastenzuege, MoveWithinTheGridWithoutWrapping) {
     const Bewegung& b = GetParam();
     const TKalenderRaster raster(D(b.jahr, b.monat, b.von_tag));
-    const TZelle ziel = raster.Zug(raster.Selektiert(), b.zug);
+    const TZelle ziel = raster.Zug(ZelleNachKalender(b.jahr, b.monat, b.von_tag), b.zug);
+    // The cell itself, not only the day it shows: a refused move stays put.
+    EXPECT_EQ(ziel, ZelleNachKalender(b.jahr, b.monat, b.nach_tag));
     EXPECT_EQ(raster.TagInZelle(ziel), b.nach_tag);
-    EXPECT_EQ(raster.Datum(), D(b.jahr, b.monat, b.von_tag));  // moving sets nothing
 }
 
 // September 2024: 1 stands alone in row 1 under Sunday, 30 alone in row 6

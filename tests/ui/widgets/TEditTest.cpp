@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QTest>
+#include <vector>
 
 namespace {
 
@@ -61,6 +65,128 @@ TEST_F(EditFixture, ControlLettersReachTheHandlerAsControlCharacters) {
     ASSERT_EQ(gesehen.size(), 1);
     EXPECT_EQ(gesehen.at(0).unicode(), 24);
     EXPECT_EQ(edit.text(), QStringLiteral("12")) << "a discarded Ctrl+X must not cut";
+}
+
+// A filter like the date field's: digits pass, everything else is discarded.
+// It notes each character together with the text the field held then.
+struct GefiltertFixture : EditFixture {
+    QStringList vorher;
+
+    void SetUp() override {
+        EditFixture::SetUp();
+        edit.OnKeyPress = [this](QChar& key) {
+            gesehen += key;
+            vorher << edit.text();
+            if (!key.isDigit()) key = QChar();
+        };
+    }
+
+    void Taste(Qt::Key taste, const QString& text, Qt::KeyboardModifiers mods) {
+        QTest::sendKeyEvent(QTest::KeyAction::Click, &edit, taste, text, mods);
+    }
+
+    void Eingabemethode(const QString& fertig, const QString& entwurf = QString()) {
+        QInputMethodEvent event(entwurf, {});
+        event.setCommitString(fertig);
+        QApplication::sendEvent(&edit, &event);
+    }
+};
+
+TEST_F(GefiltertFixture, TypedCharactersPassTheHandlerWhateverTheModifiers) {
+    struct Fall {
+        Qt::Key taste;
+        QString text;
+        Qt::KeyboardModifiers mods;
+    };
+    const std::vector<Fall> faelle{
+        {Qt::Key_A, "a", Qt::AltModifier},
+        {Qt::Key_Comma, ",", Qt::AltModifier},
+        {Qt::Key_Period, ".", Qt::AltModifier},
+        {Qt::Key_A, "A", Qt::AltModifier | Qt::ShiftModifier},
+        // AltGr: on X11 a group switch, elsewhere Ctrl+Alt.
+        {Qt::Key_Q, "@", Qt::GroupSwitchModifier},
+        {Qt::Key_Q, "@", Qt::ControlModifier | Qt::AltModifier},
+        {Qt::Key_E, QString(QChar(0x20ac)), Qt::ControlModifier | Qt::AltModifier},
+        {Qt::Key_A, "a", Qt::MetaModifier},
+        {Qt::Key_Space, " ", Qt::NoModifier},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text.toStdString());
+        gesehen.clear();
+        edit.SetText(QStringLiteral("12"));
+        Taste(f.taste, f.text, f.mods);
+        EXPECT_EQ(gesehen, f.text);
+        EXPECT_EQ(edit.text(), QStringLiteral("12"));
+    }
+    // What the handler lets through is typed, modifiers or not.
+    Taste(Qt::Key_3, QStringLiteral("3"), Qt::AltModifier);
+    Taste(Qt::Key_4, QStringLiteral("4"), Qt::GroupSwitchModifier);
+    EXPECT_EQ(edit.text(), QStringLiteral("1234"));
+}
+
+TEST_F(GefiltertFixture, DeadKeysComposeAndInputMethodsPassTheHandlerCharacterByCharacter) {
+    edit.SetText(QStringLiteral("1"));
+    Eingabemethode(QStringLiteral("^"));       // dead ^, then space
+    Eingabemethode(QStringLiteral("\u00e9"));  // dead acute, then e
+    EXPECT_EQ(gesehen, QStringLiteral("^\u00e9"));
+    EXPECT_EQ(edit.text(), QStringLiteral("1"));
+
+    // A text of several characters: each is judged on the text that the ones
+    // before it left, and only the discarded ones are missing.
+    gesehen.clear();
+    vorher.clear();
+    Eingabemethode(QStringLiteral("2x3"));
+    EXPECT_EQ(gesehen, QStringLiteral("2x3"));
+    EXPECT_EQ(vorher, (QStringList{"1", "12", "12"}));
+    EXPECT_EQ(edit.text(), QStringLiteral("123"));
+
+    // A character beyond 16 bits reaches the handler as its two halves.
+    gesehen.clear();
+    Eingabemethode(QString::fromUcs4(U"\U0001F600"));
+    EXPECT_EQ(gesehen, QString::fromUcs4(U"\U0001F600"));
+    EXPECT_EQ(edit.text(), QStringLiteral("123"));
+
+    // What is still being composed is not typed yet and not shown to the handler.
+    gesehen.clear();
+    Eingabemethode(QString(), QStringLiteral("^"));
+    EXPECT_TRUE(gesehen.isEmpty());
+    EXPECT_EQ(edit.text(), QStringLiteral("123"));
+    Eingabemethode(QStringLiteral("4"));
+    EXPECT_EQ(edit.text(), QStringLiteral("1234"));
+}
+
+TEST_F(GefiltertFixture, WithoutAHandlerEveryInputPathTypes) {
+    edit.OnKeyPress = nullptr;
+    Taste(Qt::Key_A, QStringLiteral("a"), Qt::AltModifier);
+    Eingabemethode(QStringLiteral("\u00e9x"));
+    EXPECT_EQ(edit.text(), QStringLiteral("a\u00e9x"));
+}
+
+TEST_F(GefiltertFixture, KeysThatTypeNothingWorkAsBefore) {
+    edit.SetText(QStringLiteral("123"));
+    for (const Qt::Key taste : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Delete, Qt::Key_F5,
+                                Qt::Key_End, Qt::Key_Left, Qt::Key_Delete}) {
+        QTest::keyClick(&edit, taste);
+    }
+    EXPECT_TRUE(gesehen.isEmpty());
+    EXPECT_EQ(edit.text(), QStringLiteral("1"));
+}
+
+TEST_F(GefiltertFixture, PastingIsNotFilteredButCutToTheMaximumLength) {
+    edit.setMaxLength(10);
+    QApplication::clipboard()->setText(QStringLiteral("ab.,12345678"));
+    QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(edit.text(), QStringLiteral("ab.,123456"));
+    edit.SetText(QString());
+    edit.paste();  // what the context menu's "paste" does
+    EXPECT_EQ(edit.text(), QStringLiteral("ab.,123456"));
+    EXPECT_TRUE(gesehen.isEmpty());
+
+    // Ctrl+V arrives as a control character, which this filter discards.
+    edit.SetText(QString());
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(gesehen, QString(QChar(0x16)));
+    EXPECT_EQ(edit.text(), QString());
 }
 
 TEST_F(EditFixture, MaxLengthRefusesFurtherTyping) {
