@@ -63,7 +63,7 @@ TForm2::TForm2(TMeldung meldung_zeigen)
     Panel1->setGeometry(248, 80, 255, 153);
     Panel1->hide();
 
-    GroupBox2 = new QGroupBox(QStringLiteral("KalenderMaße"), Panel1);
+    GroupBox2 = new TGroupBox(QStringLiteral("KalenderMaße"), Panel1);
     GroupBox2->setGeometry(1, 1, 135, 151);
     Label3 = Beschriftung(GroupBox2, 15, 25, 30, 16, QStringLiteral("Weit:"));
     Label4 = Beschriftung(GroupBox2, 15, 53, 35, 16, QStringLiteral("Hoch:"));
@@ -72,7 +72,7 @@ TForm2::TForm2(TMeldung meldung_zeigen)
     SpeedButton1 = Knopf(GroupBox2, 10, 85, QStringLiteral("Grundeinstellung"));
     SpeedButton2 = Knopf(GroupBox2, 10, 115, QStringLiteral("Beenden"));
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Kalender"), Panel1);
+    GroupBox1 = new TGroupBox(QStringLiteral("Kalender"), Panel1);
     GroupBox1->setGeometry(149, 1, 105, 151);
     Label1 = Beschriftung(GroupBox1, 16, 30, 41, 16, QStringLiteral("Label1"));
     Button1 = new TButton(GroupBox1);

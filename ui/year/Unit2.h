@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QAction>
-#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <string>
@@ -13,6 +12,7 @@
 #include "ui/widgets/TButton.h"
 #include "ui/widgets/TEdit.h"
 #include "ui/widgets/TForm.h"
+#include "ui/widgets/TGroupBox.h"
 #include "ui/widgets/TLabel.h"
 #include "ui/widgets/TMonthCalendar.h"
 #include "ui/widgets/TPanel.h"
@@ -27,14 +27,14 @@ public:
 
     TMonthCalendar* MonthCalendar1;
     TPanel* Panel1;
-    QGroupBox* GroupBox2;
+    TGroupBox* GroupBox2;
     TLabel* Label3;
     TLabel* Label4;
     TSpeedButton* SpeedButton1;
     TSpeedButton* SpeedButton2;
     TSpinEdit* SpinEdit1;
     TSpinEdit* SpinEdit2;
-    QGroupBox* GroupBox1;
+    TGroupBox* GroupBox1;
     TLabel* Label1;
     TButton* Button1;
     TEdit* Edit2;
