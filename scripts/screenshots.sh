@@ -19,16 +19,8 @@ else
     programm=$wurzel/build/release/app/tagora
 fi
 
-arbeit=$(mktemp -d)
 source scripts/x11-sitzung.sh
-aufraeumen() {
-    [ -n "${programm_pid:-}" ] && kill "$programm_pid" 2>/dev/null
-    x11_beenden
-    rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
-export XDG_RUNTIME_DIR=$arbeit/laufzeit
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+x11_arbeitsordner
 x11_starten "$arbeit"
 
 # Settings files beside the copy place both windows side by side and give the

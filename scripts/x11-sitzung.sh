@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # Helpers for running the calendar in a virtual X server with a window manager;
-# sourced by scripts/screenshots.sh and tests/install/install_test.sh.
+# sourced by scripts/screenshots.sh and the tests that start the real program.
+#   x11_arbeitsordner     a scratch folder $arbeit, cleaned up at exit
 #   x11_starten FOLDER [SIZE]  Xvfb (SIZE, 1024x768 unless given) and openbox; sets DISPLAY; their
 #                         process ids are added to the array x11_pids
 #   x11_beenden           ends them again
@@ -10,6 +11,22 @@
 #   fenster_schliessen ID closes a window through the window manager
 
 x11_pids=()
+
+# A scratch folder $arbeit with a private runtime folder; at exit the program
+# ($programm_pid, when set), the X server and the folder go.
+x11_arbeitsordner() {
+    arbeit=$(mktemp -d)
+    programm_pid=
+    export XDG_RUNTIME_DIR=$arbeit/laufzeit
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    trap x11_aufraeumen EXIT
+}
+
+x11_aufraeumen() {
+    [ -n "${programm_pid:-}" ] && kill "$programm_pid" 2>/dev/null
+    x11_beenden
+    rm -rf "$arbeit"
+}
 
 x11_starten() {
     local ordner=$1 groesse=${2:-1024x768} fd
@@ -65,15 +82,22 @@ hauptfenster_finden() {
     return 1
 }
 
+# Outer bounds "left top width height" of a window: its client area and the
+# window manager's frame around it.
+fenster_aussen() {
+    local info l r o u
+    info=$(xwininfo -id "$1")
+    read -r l r o u < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= *//; s/,/ /g')
+    awk -v l="$l" -v r="$r" -v o="$o" -v u="$u" '
+        /Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+        /^ *Width:/ {b=$2} /^ *Height:/ {h=$2}
+        END {print x-l, y-o, b+l+r, h+o+u}' <<<"$info"
+}
+
 fenster_bild() {
-    local id=$1 bild=$2 x y b h l r o u
-    eval "$(xwininfo -id "$id" | awk '
-        /Absolute upper-left X:/ {print "x=" $4}
-        /Absolute upper-left Y:/ {print "y=" $4}
-        /^ *Width:/ {print "b=" $2}
-        /^ *Height:/ {print "h=" $2}')"
-    read -r l r o u < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= *//; s/,/ /g')
-    import -window root -crop "$((b + l + r))x$((h + o + u))+$((x - l))+$((y - o))" +repage "$bild"
+    local x y b h
+    read -r x y b h < <(fenster_aussen "$1")
+    import -window root -crop "${b}x${h}+${x}+${y}" +repage "$2"
 }
 
 fenster_schliessen() { wmctrl -i -c "$1"; }

@@ -9,17 +9,8 @@ set -uo pipefail
 quelle=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(realpath "$1")
 
-arbeit=$(mktemp -d)
 source "$quelle/scripts/x11-sitzung.sh"
-programm_pid=
-aufraeumen() {
-    [ -n "$programm_pid" ] && kill "$programm_pid" 2>/dev/null
-    x11_beenden
-    rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
-export XDG_RUNTIME_DIR=$arbeit/laufzeit
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+x11_arbeitsordner
 
 prefix="$arbeit/mein prefix"
 programm=$prefix/lib/tagora/tagora

@@ -4,16 +4,7 @@
 # the functions below.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x11-sitzung.sh"
-
-arbeit=$(mktemp -d)
-pids=()
-aufraeumen() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    wait "${pids[@]}" 2>/dev/null || true
-    x11_beenden
-    rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
+x11_arbeitsordner
 fail() {
     echo "FAIL: $*"
     cat "$arbeit/tagora.log" 2>/dev/null || true
@@ -30,7 +21,6 @@ programm_starten() {
     cp "$1" "$arbeit/prog/tagora"
     (cd "$arbeit" && LC_ALL=de_DE.UTF-8 exec ./prog/tagora) >>"$arbeit/tagora.log" 2>&1 &
     programm_pid=$!
-    pids+=("$programm_pid")
 }
 
 programm_ende_abwarten() {
@@ -54,16 +44,7 @@ hauptfenster() {
 }
 jahresfenster() { fenster_namens '^Jahres-Kalender' | head -n1; }
 
-# Outer bounds "left top width height": client area plus openbox's frame.
-aussen() {
-    local info l r t b
-    info=$(xwininfo -id "$1")
-    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    awk -v l="$l" -v r="$r" -v t="$t" -v b="$b" '
-        /Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
-        /Width:/ {w=$2} /Height:/ {h=$2}
-        END {print x-l, y-t, w+l+r, h+t+b}' <<<"$info"
-}
+aussen() { fenster_aussen "$1"; }
 
 klicken() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.5; }
 
