@@ -23,7 +23,7 @@ x11_arbeitsordner() {
 }
 
 x11_aufraeumen() {
-    [ -n "${programm_pid:-}" ] && kill "$programm_pid" 2>/dev/null
+    if [ -n "${programm_pid:-}" ]; then kill "$programm_pid" 2>/dev/null || true; fi
     x11_beenden
     rm -rf "$arbeit"
 }

@@ -69,8 +69,13 @@ if fenster=$(hauptfenster_finden); then
     klasse=$(xprop -id "$fenster" WM_CLASS | sed 's/.*= "[^"]*", "\([^"]*\)"$/\1/')
     [ "$klasse" = "$(wert StartupWMClass)" ] ||
         fail "StartupWMClass is '$(wert StartupWMClass)', the window's class is '$klasse'"
-    xprop -id "$fenster" _NET_WM_ICON | grep -q 'Icon (16 x 16)' ||
-        fail "the main window has no 16 px icon"
+    # The icon property may follow the window's first appearance.
+    symbol=nein
+    for _ in $(seq 50); do
+        xprop -id "$fenster" _NET_WM_ICON | grep -q 'Icon (16 x 16)' && symbol=ja && break
+        sleep 0.1
+    done
+    [ "$symbol" = ja ] || fail "the main window has no 16 px icon"
     fenster_schliessen "$fenster"
     for _ in $(seq 100); do
         kill -0 "$programm_pid" 2>/dev/null || break
