@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/ui/main/Form1Fixture.h"
+#include "ui/main/Bilder.h"
 
 namespace {
 
@@ -203,7 +204,8 @@ TEST_F(Unit1EingabeTest, CompactAndExpandedFormsShowTheirRows) {
     EXPECT_GE(hoehe_kompakt, 245);
     EXPECT_LE(hoehe_kompakt, 263);
     EXPECT_EQ(form->SpeedButton3->toolTip(), QStringLiteral("Einstellung öffnen"));
-    EXPECT_EQ(bild(form->SpeedButton3->icon()), form->ImageList1.GetBitmap(3).toImage());
+    EXPECT_EQ(bild(form->SpeedButton3->icon()),
+              form->ImageList1.GetBitmap(Listenplatz(TBild::PfeilRunter)).toImage());
 
     QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
     EXPECT_FALSE(form->IstEingeklappt());
@@ -212,7 +214,8 @@ TEST_F(Unit1EingabeTest, CompactAndExpandedFormsShowTheirRows) {
     EXPECT_GE(form->ClientArea()->height(), 338);
     EXPECT_LT(form->ClientArea()->width(), 236) << "the right column stays outside";
     EXPECT_EQ(form->SpeedButton3->toolTip(), QStringLiteral("Einstellung schließen"));
-    EXPECT_EQ(bild(form->SpeedButton3->icon()), form->ImageList1.GetBitmap(2).toImage());
+    EXPECT_EQ(bild(form->SpeedButton3->icon()),
+              form->ImageList1.GetBitmap(Listenplatz(TBild::PfeilHoch)).toImage());
 
     QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
     EXPECT_TRUE(form->IstEingeklappt());
