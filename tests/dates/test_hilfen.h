@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "dates/datum.h"
@@ -47,6 +48,16 @@ inline TDate Wert(std::chrono::year_month_day ymd) {
 inline TDate Wert(int jahr, unsigned monat, unsigned tag) {
     return Wert(std::chrono::year{jahr} / std::chrono::month{monat} / std::chrono::day{tag});
 }
+
+// Date value of a calendar day by the date core itself, for the tests of the
+// code above it.
+inline TDate D(int jahr, int monat, int tag) {
+    return DatumCodieren(static_cast<std::uint16_t>(jahr), static_cast<std::uint16_t>(monat),
+                         static_cast<std::uint16_t>(tag));
+}
+
+// The message of DatumCodieren for a day that the calendar lacks.
+inline constexpr const char* CodierMeldung = "Ungültiges Argument zum Codieren des Datums";
 
 // German settings and a clock in the middle of 2024; both restored afterwards.
 class DeutschIm2024 : public ::testing::Test {

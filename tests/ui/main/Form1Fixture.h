@@ -9,15 +9,11 @@
 #include <memory>
 
 #include "dates/dates.h"
+#include "tests/dates/test_hilfen.h"
 #include "tests/support/Einstellungsordner.h"
 #include "ui/main/Unit1.h"
 
-inline TDatumseinstellungen DeutscheEinstellungen() {
-    TDatumseinstellungen e = TDatumseinstellungen::Rueckfall();
-    e.Datumstrenner = ".";
-    e.KurzesDatumsmuster = "dd.mm.yyyy";
-    return e;
-}
+using testhilfen::DeutscheEinstellungen;
 
 struct Form1Fixture : ::testing::Test {
     QStringList meldungen;

@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "tests/support/Fehlermerker.h"
 #include "tests/ui/main/Form1Fixture.h"
 #include "ui/widgets/Ereignisse.h"
 
@@ -62,13 +63,7 @@ TEST_F(Unit1EinstellungenTest, ClosingWritesTheFourBoundsInTheirOrder) {
 
 TEST_F(Unit1EinstellungenTest, AFileThatCannotBeWrittenKeepsTheWindowOpenAtEveryClose) {
     QStringList fehler;
-    FehlerAnzeigeSetzen([&](const std::exception_ptr& e) {
-        try {
-            std::rethrow_exception(e);
-        } catch (const std::exception& x) {
-            fehler << QString::fromUtf8(x.what());
-        }
-    });
+    FehlerAnzeigeSetzen(FehlerMerken(fehler));
     // A folder that does not exist: the program never creates it.
     const std::string pfad = einstellungen.Pfad(QStringLiteral("fehlt/data1.ini"));
     form->EinstellungsDatei = [&] { return pfad; };

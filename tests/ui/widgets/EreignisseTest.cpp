@@ -1,3 +1,4 @@
+#include "tests/support/Fehlermerker.h"
 #include "ui/widgets/Ereignisse.h"
 
 #include <gtest/gtest.h>
@@ -12,15 +13,7 @@ namespace {
 struct EreignisseFixture : ::testing::Test {
     std::vector<std::string> gezeigt;
 
-    void SetUp() override {
-        FehlerAnzeigeSetzen([this](const std::exception_ptr& fehler) {
-            try {
-                std::rethrow_exception(fehler);
-            } catch (const std::exception& e) {
-                gezeigt.emplace_back(e.what());
-            }
-        });
-    }
+    void SetUp() override { FehlerAnzeigeSetzen(FehlerMerken(gezeigt)); }
     void TearDown() override { FehlerAnzeigeSetzen({}); }
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dates/datum.h"
+#include "tests/dates/test_hilfen.h"
 #include "ui/widgets/KalenderRaster.h"
 
 namespace {
@@ -15,12 +16,8 @@ namespace {
 using TZelle = TKalenderRaster::TZelle;
 using TZug = TKalenderRaster::TZug;
 
-const char* const CodierMeldung = "Ungültiges Argument zum Codieren des Datums";
-
-TDate D(int jahr, int monat, int tag) {
-    return DatumCodieren(static_cast<std::uint16_t>(jahr), static_cast<std::uint16_t>(monat),
-                         static_cast<std::uint16_t>(tag));
-}
+using testhilfen::CodierMeldung;
+using testhilfen::D;
 
 class KalenderRasterTest : public ::testing::Test {
 protected:

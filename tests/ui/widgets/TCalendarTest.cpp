@@ -17,16 +17,13 @@
 #include <vector>
 
 #include "dates/datum.h"
+#include "tests/dates/test_hilfen.h"
 #include "ui/widgets/TCalendar.h"
 
 namespace {
 
-const char* const CodierMeldung = "Ungültiges Argument zum Codieren des Datums";
-
-TDate D(int jahr, int monat, int tag) {
-    return DatumCodieren(static_cast<std::uint16_t>(jahr), static_cast<std::uint16_t>(monat),
-                         static_cast<std::uint16_t>(tag));
-}
+using testhilfen::CodierMeldung;
+using testhilfen::D;
 
 struct Zelle {
     int spalte = -1;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Fehlermerker.h"
 #include "ui/widgets/Ereignisse.h"
 
 namespace {
@@ -73,13 +74,7 @@ TEST_F(FormFixture, ACloseHandlerThatThrowsKeepsTheWindowOpen) {
         if (werfen) throw std::runtime_error("In /x/data1.ini kann nicht geschrieben werden");
     };
     std::vector<std::string> gezeigt;
-    FehlerAnzeigeSetzen([&](const std::exception_ptr& fehler) {
-        try {
-            std::rethrow_exception(fehler);
-        } catch (const std::exception& e) {
-            gezeigt.emplace_back(e.what());
-        }
-    });
+    FehlerAnzeigeSetzen(FehlerMerken(gezeigt));
     form.show();
     EXPECT_FALSE(form.close());
     EXPECT_TRUE(form.isVisible());

@@ -17,6 +17,7 @@
 
 #include "dates/datum.h"
 #include "dates/wochenregel.h"
+#include "tests/support/Fehlermerker.h"
 #include "tests/ui/widgets/MonatsKalenderDruck.h"
 #include "ui/widgets/Ereignisse.h"
 #include "ui/widgets/TForm.h"
@@ -256,13 +257,7 @@ TEST_F(TMonthCalendarTest, KontextmenueOeffnetPopupMenu) {
 
 TEST_F(TMonthCalendarTest, FehlerImKlickHandlerEndetAnDerGrenze) {
     std::vector<std::string> gezeigt;
-    FehlerAnzeigeSetzen([&](const std::exception_ptr& f) {
-        try {
-            std::rethrow_exception(f);
-        } catch (const std::exception& e) {
-            gezeigt.emplace_back(e.what());
-        }
-    });
+    FehlerAnzeigeSetzen(FehlerMerken(gezeigt));
     kalender_->OnClick = [] { throw EConvertError("'x' ist kein gültiges Datum"); };
     const TRaster& r = kalender_->Raster();
     Klick(Mitte(r.ZellRechteck(0, 2, 3)));

@@ -9,22 +9,15 @@
 #include <memory>
 
 #include "dates/dates.h"
+#include "tests/dates/test_hilfen.h"
 #include "tests/support/Einstellungsordner.h"
+#include "tests/support/Fehlermerker.h"
 #include "ui/widgets/Ereignisse.h"
 
 namespace {
 
-TDatumseinstellungen DeutscheEinstellungen() {
-    TDatumseinstellungen e = TDatumseinstellungen::Rueckfall();
-    e.Datumstrenner = ".";
-    e.KurzesDatumsmuster = "dd.mm.yyyy";
-    return e;
-}
-
-TDate D(int jahr, int monat, int tag) {
-    return DatumCodieren(static_cast<std::uint16_t>(jahr), static_cast<std::uint16_t>(monat),
-                         static_cast<std::uint16_t>(tag));
-}
+using testhilfen::D;
+using testhilfen::DeutscheEinstellungen;
 
 // Both windows on Friday 19 April 2024 with German names, on a settings folder
 // without files; messages and errors recorded instead of shown.
@@ -39,13 +32,7 @@ struct Form2Fixture : ::testing::Test {
     void SetUp() override {
         DatumseinstellungenSetzen(DeutscheEinstellungen());
         UhrSetzen([] { return TLokaleZeit{2024, 4, 19, 10, 0, 0, 0}; });
-        FehlerAnzeigeSetzen([this](const std::exception_ptr& e) {
-            try {
-                std::rethrow_exception(e);
-            } catch (const std::exception& x) {
-                fehler << QString::fromUtf8(x.what());
-            }
-        });
+        FehlerAnzeigeSetzen(FehlerMerken(fehler));
         const auto melden = [this](const QString& text) { meldungen << text; };
         form1 = std::make_unique<TForm1>(melden);
         form1->EinstellungsDatei = [this] {
