@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/Meldungen.h"
-#include "dates/dates.h"
+#include "dates/Datumskern.h"
 #include "ui/main/Unit1.h"
 #include "ui/widgets/Ereignisse.h"
 #include "ui/year/Unit2.h"

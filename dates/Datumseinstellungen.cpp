@@ -9,10 +9,10 @@
 #include <cstring>
 #include <utility>
 
-#include "datum.h"
-#include "datum_intern.h"
+#include "Datum.h"
+#include "DatumIntern.h"
 
-using namespace datum_intern;
+using namespace datumintern;
 
 // ---------------------------------------------------------------------------
 // strftime date format to pattern
@@ -85,7 +85,7 @@ bool IstAsciiBuchstabe(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c
 
 }  // namespace
 
-std::string datum_intern::MusterAusStrftime(std::string_view format) {
+std::string datumintern::MusterAusStrftime(std::string_view format) {
     const std::string f = ZusammengesetzteAufloesen(format);
     const std::string trenner = TrennerAusStrftime(format);
     std::string aus;
@@ -172,7 +172,7 @@ std::string datum_intern::MusterAusStrftime(std::string_view format) {
     return aus;
 }
 
-std::string datum_intern::TrennerAusStrftime(std::string_view format) {
+std::string datumintern::TrennerAusStrftime(std::string_view format) {
     const std::string f = ZusammengesetzteAufloesen(format);
     std::size_t i = 0;
     while (i < f.size()) {
@@ -349,9 +349,9 @@ TDatumseinstellungen DatumseinstellungenAusLocale(const char* localeName) {
 
     std::string format;
     if (lesen(D_FMT, format)) {
-        std::string muster = datum_intern::MusterAusStrftime(format);
+        std::string muster = datumintern::MusterAusStrftime(format);
         if (!muster.empty()) e.KurzesDatumsmuster = std::move(muster);
-        std::string trenner = datum_intern::TrennerAusStrftime(format);
+        std::string trenner = datumintern::TrennerAusStrftime(format);
         if (!trenner.empty()) e.Datumstrenner = std::move(trenner);
     }
     static constexpr nl_item Tage[] = {DAY_1, DAY_2, DAY_3, DAY_4, DAY_5, DAY_6, DAY_7};

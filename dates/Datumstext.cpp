@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "datum.h"
-#include "datum_intern.h"
+#include "Datum.h"
+#include "DatumIntern.h"
 
-using namespace datum_intern;
+using namespace datumintern;
 
 // ---------------------------------------------------------------------------
 // Formatting

@@ -3,10 +3,10 @@
 
 #include <utility>
 
-#include "datum.h"
-#include "datum_intern.h"
+#include "Datum.h"
+#include "DatumIntern.h"
 
-using namespace datum_intern;
+using namespace datumintern;
 
 // ---------------------------------------------------------------------------
 // Calendar arithmetic
@@ -119,7 +119,7 @@ TLokaleZeit UhrLesen() {
 // the clock has been set to another year, is the precise clock read. In
 // bench/dates_bench, "5.3" and "1.1.74" took 3.1-3.9 x strptime when each
 // parse read the precise clock, and 0.6-0.7 x with this (December 2026).
-std::int64_t datum_intern::AktuellesJahr() {
+std::int64_t datumintern::AktuellesJahr() {
     if (DieUhr()) return UhrLesen().Jahr;
     struct Jahr {
         int jahr = 0;  // 0: nothing read yet

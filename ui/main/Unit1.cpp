@@ -6,8 +6,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "dates/dates.h"
-#include "settings/programmordner.h"
+#include "dates/Datumskern.h"
+#include "settings/Programmordner.h"
 #include "ui/main/Bilder.h"
 #include "ui/main/Fensterbindung.h"
 #include "ui/widgets/Bildschirmlage.h"
@@ -42,26 +42,26 @@ TSpeedButton* Knopf(QWidget* parent, int left, int top, int width, int height,
 }
 
 TLabel* Beschriftung(QWidget* parent, int left, int top, int width, int height,
-                     const QString& caption, bool auto_size = true) {
-    auto* label = new TLabel(parent, auto_size);
+                     const QString& caption, bool autoGroesse = true) {
+    auto* label = new TLabel(parent, autoGroesse);
     label->setGeometry(left, top, width, height);
     label->SetCaption(caption);
     return label;
 }
 
 TEdit* Eingabe(QWidget* parent, int left, int top, int width, int height, const QString& text,
-               int max_length) {
+               int maxLaenge) {
     auto* edit = new TEdit(parent);
     edit->setGeometry(left, top, width, height);
     edit->setText(text);
-    if (max_length > 0) edit->setMaxLength(max_length);
+    if (maxLaenge > 0) edit->setMaxLength(maxLaenge);
     return edit;
 }
 
 }  // namespace
 
 TForm1::TForm1(TMeldung meldungsanzeige)
-    : TForm(/*feste_groesse=*/true),
+    : TForm(/*festeGroesse=*/true),
       ImageList1(16, 16),
       EinstellungsDatei([] { return EinstellungsPfade().Data1; }),
       Meldungsanzeige(std::move(meldungsanzeige)) {

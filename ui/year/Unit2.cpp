@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "dates/dates.h"
-#include "settings/programmordner.h"
+#include "dates/Datumskern.h"
+#include "settings/Programmordner.h"
 #include "ui/main/Fensterbindung.h"
 #include "ui/widgets/Bildschirmlage.h"
 #include "ui/widgets/Ereignisse.h"
@@ -45,7 +45,7 @@ int Gerundet(double x) { return static_cast<int>(std::nearbyint(x)); }
 }  // namespace
 
 TForm2::TForm2(TMeldung meldungsanzeige)
-    : TForm(/*feste_groesse=*/false),
+    : TForm(/*festeGroesse=*/false),
       EinstellungsDatei([] { return EinstellungsPfade().Data2; }),
       Meldungsanzeige(std::move(meldungsanzeige)) {
     setObjectName(QStringLiteral("Form2"));

@@ -7,7 +7,7 @@
 #include <QMenuBar>
 #include <string>
 
-#include "settings/fenstereinstellungen.h"
+#include "settings/Fenstereinstellungen.h"
 #include "ui/main/Unit1.h"
 #include "ui/widgets/TButton.h"
 #include "ui/widgets/TEdit.h"

@@ -8,8 +8,8 @@
 #include <QTest>
 #include <memory>
 
-#include "dates/dates.h"
-#include "tests/dates/test_hilfen.h"
+#include "dates/Datumskern.h"
+#include "tests/dates/TestHilfen.h"
 #include "tests/support/Einstellungsordner.h"
 #include "ui/main/Unit1.h"
 

@@ -22,7 +22,7 @@ std::unique_ptr<TForm1> NeuesFenster(const TEinstellungsordner& ordner, QStringL
     return form;
 }
 
-TEST_F(Unit1EinstellungenTest, AMissingFileIsReportedAtCreationAndNotCreated) {
+TEST_F(Unit1EinstellungenTest, EineFehlendeDateiWirdBeimErstellenGemeldetUndNichtAngelegt) {
     TEinstellungsordner leer;
     QStringList gesehen;
     auto neu = NeuesFenster(leer, gesehen, nullptr);
@@ -33,7 +33,7 @@ TEST_F(Unit1EinstellungenTest, AMissingFileIsReportedAtCreationAndNotCreated) {
     EXPECT_EQ(QSize(neu->Width(), neu->Height()), QSize(212, 306));
 }
 
-TEST_F(Unit1EinstellungenTest, OnlyTheStoredPositionSurvivesCreation) {
+TEST_F(Unit1EinstellungenTest, NurDieGespeichertePositionUeberstehtDasErstellen) {
     TEinstellungsordner ordner;
     QStringList gesehen;
     auto neu = NeuesFenster(
@@ -45,7 +45,7 @@ TEST_F(Unit1EinstellungenTest, OnlyTheStoredPositionSurvivesCreation) {
     EXPECT_TRUE(neu->IstEingeklappt());
 }
 
-TEST_F(Unit1EinstellungenTest, ClosingWritesTheFourBoundsInTheirOrder) {
+TEST_F(Unit1EinstellungenTest, SchliessenSchreibtDieVierGrenzenInIhrerReihenfolge) {
     TEinstellungsordner ordner;
     QStringList gesehen;
     auto neu = NeuesFenster(ordner, gesehen, nullptr);
@@ -61,7 +61,7 @@ TEST_F(Unit1EinstellungenTest, ClosingWritesTheFourBoundsInTheirOrder) {
         QByteArray("[Position]\r\nFormTop=9\r\nFormLeft=7\r\nFormHeight=398\r\nFormWidth=212\r\n"));
 }
 
-TEST_F(Unit1EinstellungenTest, AFileThatCannotBeWrittenKeepsTheWindowOpenAtEveryClose) {
+TEST_F(Unit1EinstellungenTest, EineUnschreibbareDateiHaeltDasFensterBeiJedemSchliessenOffen) {
     QStringList fehler;
     FehlerAnzeigeSetzen(FehlerMerken(fehler));
     // A folder that does not exist: the program never creates it.

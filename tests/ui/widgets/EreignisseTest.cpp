@@ -17,7 +17,7 @@ struct EreignisseFixture : ::testing::Test {
     void TearDown() override { FehlerAnzeigeSetzen({}); }
 };
 
-TEST_F(EreignisseFixture, AHandlerErrorEndsAtTheBoundaryAndIsShownOnce) {
+TEST_F(EreignisseFixture, EinHandlerfehlerEndetAnDerGrenzeUndWirdEinmalGezeigt) {
     int schritte = 0;
     EXPECT_FALSE(HandlerAusfuehren([&] {
         ++schritte;
@@ -30,7 +30,7 @@ TEST_F(EreignisseFixture, AHandlerErrorEndsAtTheBoundaryAndIsShownOnce) {
     EXPECT_EQ(gezeigt, std::vector<std::string>{"kaputt"});
 }
 
-TEST_F(EreignisseFixture, MenuItemsRunTheirHandlerAcrossTheBoundary) {
+TEST_F(EreignisseFixture, MenuepunkteFuehrenIhrenHandlerUeberDieGrenzeAus) {
     QAction eintrag(QStringLiteral("Beenden"));
     int gewaehlt = 0;
     OnClickSetzen(&eintrag, [&] {
@@ -42,7 +42,7 @@ TEST_F(EreignisseFixture, MenuItemsRunTheirHandlerAcrossTheBoundary) {
     EXPECT_EQ(gezeigt, std::vector<std::string>{"erste Wahl"});
 }
 
-TEST(EreignisseOhneAnzeigeTest, WithoutADisplayTheErrorGoesToTheCaller) {
+TEST(EreignisseOhneAnzeigeTest, OhneAnzeigeGehtDerFehlerAnDenAufrufer) {
     EXPECT_THROW(HandlerAusfuehren([] { throw std::runtime_error("weiter"); }), std::runtime_error);
 }
 

@@ -14,12 +14,12 @@
 namespace {
 
 struct FormFixture : ::testing::Test {
-    TForm form{/*feste_groesse=*/true};
+    TForm form{/*festeGroesse=*/true};
 
     void SetUp() override { form.menuBar()->addMenu(QStringLiteral("Datei")); }
 };
 
-TEST_F(FormFixture, OuterSizeIsClientAreaPlusADecorationInsideTheDesktopBand) {
+TEST_F(FormFixture, AussengroesseIstInnenflaechePlusRahmenImDesktopband) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.SetWidth(212);
@@ -39,7 +39,7 @@ TEST_F(FormFixture, OuterSizeIsClientAreaPlusADecorationInsideTheDesktopBand) {
     EXPECT_EQ(form.ClientArea()->height(), 398 - deko);
 }
 
-TEST_F(FormFixture, AFixedWindowCannotBeResizedAndHasNoMinimiseOrMaximiseBox) {
+TEST_F(FormFixture, EinFestesFensterIstNichtVeraenderbarUndOhneMinimierenUndMaximieren) {
     form.SetWidth(212);
     form.SetHeight(306);
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
@@ -48,7 +48,7 @@ TEST_F(FormFixture, AFixedWindowCannotBeResizedAndHasNoMinimiseOrMaximiseBox) {
     EXPECT_TRUE(form.windowFlags() & Qt::WindowCloseButtonHint);
 }
 
-TEST_F(FormFixture, PositionIsTheOuterTopLeftCorner) {
+TEST_F(FormFixture, PositionIstDieAeussereObereLinkeEcke) {
     form.SetLeft(183);
     form.SetTop(135);
     form.show();
@@ -57,7 +57,7 @@ TEST_F(FormFixture, PositionIsTheOuterTopLeftCorner) {
     EXPECT_EQ(form.Top(), 135);
 }
 
-TEST_F(FormFixture, ShowEventRunsEachTimeTheWindowBecomesVisible) {
+TEST_F(FormFixture, ShowEreignisLaeuftBeiJedemSichtbarwerden) {
     int gezeigt = 0;
     form.OnShow = [&] { ++gezeigt; };
     form.show();
@@ -66,7 +66,7 @@ TEST_F(FormFixture, ShowEventRunsEachTimeTheWindowBecomesVisible) {
     EXPECT_EQ(gezeigt, 2);
 }
 
-TEST_F(FormFixture, ACloseHandlerThatThrowsKeepsTheWindowOpen) {
+TEST_F(FormFixture, EinWerfenderSchliessHandlerHaeltDasFensterOffen) {
     int geschlossen = 0;
     QObject::connect(&form, &TForm::Geschlossen, [&] { ++geschlossen; });
     bool werfen = true;

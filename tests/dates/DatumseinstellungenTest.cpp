@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "dates/datum.h"
-#include "dates/datum_intern.h"
-#include "test_hilfen.h"
+#include "TestHilfen.h"
+#include "dates/Datum.h"
+#include "dates/DatumIntern.h"
 
 using namespace testhilfen;
 
@@ -188,8 +188,8 @@ TEST(StrftimeMuster, Umwandlung) {
         {"", "", ""},
     };
     for (const auto& f : faelle) {
-        EXPECT_EQ(datum_intern::MusterAusStrftime(f.format), f.muster) << f.format;
-        EXPECT_EQ(datum_intern::TrennerAusStrftime(f.format), f.trenner) << f.format;
+        EXPECT_EQ(datumintern::MusterAusStrftime(f.format), f.muster) << f.format;
+        EXPECT_EQ(datumintern::TrennerAusStrftime(f.format), f.trenner) << f.format;
     }
 }
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "datum.h"
+#include "Datum.h"
 
-namespace datum_intern {
+namespace datumintern {
 
 // A day number is the whole part of a TDate: 0 is 30 December 1899.
 inline constexpr std::int64_t ErsterTag = -693593;   // 1 January 0001
@@ -157,4 +157,4 @@ std::string MusterAusStrftime(std::string_view format);
 // The first literal character of a strftime date format, "" when it has none.
 std::string TrennerAusStrftime(std::string_view format);
 
-}  // namespace datum_intern
+}  // namespace datumintern

@@ -6,8 +6,8 @@
 
 #include <chrono>
 
-#include "dates/wochenregel.h"
-#include "test_hilfen.h"
+#include "TestHilfen.h"
+#include "dates/Wochenregel.h"
 
 using namespace testhilfen;
 
