@@ -14,19 +14,6 @@ using namespace testhilfen;
 
 namespace {
 
-bool LocaleDa(const char* name) {
-    const locale_t loc = newlocale(LC_TIME_MASK, name, static_cast<locale_t>(0));
-    if (loc == static_cast<locale_t>(0)) return false;
-    freelocale(loc);
-    return true;
-}
-
-#define LOCALE_ODER_UEBERSPRINGEN(name)                                                      \
-    if (!LocaleDa(name)) {                                                                   \
-        GTEST_SKIP() << "Locale " << name                                                    \
-                     << " ist nicht installiert (in /etc/locale.gen eintragen, locale-gen)"; \
-    }
-
 TEST(Rueckfall, Werte) {
     const TDatumseinstellungen e = TDatumseinstellungen::Rueckfall();
     EXPECT_EQ(e.Datumstrenner, "/");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <locale.h>
 
 #include <chrono>
 #include <cstdint>
@@ -86,4 +87,19 @@ std::string Fehlermeldung(F&& f) {
     return "<kein Fehler>";
 }
 
+// Whether the machine has the locale (for LC_TIME).
+inline bool LocaleDa(const char* name) {
+    const locale_t loc = newlocale(LC_TIME_MASK, name, static_cast<locale_t>(0));
+    if (loc == static_cast<locale_t>(0)) return false;
+    freelocale(loc);
+    return true;
+}
+
 }  // namespace testhilfen
+
+// Skips the test where the machine lacks the locale.
+#define LOCALE_ODER_UEBERSPRINGEN(name)                                                      \
+    if (!testhilfen::LocaleDa(name)) {                                                       \
+        GTEST_SKIP() << "Locale " << name                                                    \
+                     << " ist nicht installiert (in /etc/locale.gen eintragen, locale-gen)"; \
+    }

@@ -13,19 +13,6 @@ using namespace testhilfen;
 
 namespace {
 
-bool LocaleDa(const char* name) {
-    const locale_t loc = newlocale(LC_TIME_MASK, name, static_cast<locale_t>(0));
-    if (loc == static_cast<locale_t>(0)) return false;
-    freelocale(loc);
-    return true;
-}
-
-#define LOCALE_ODER_UEBERSPRINGEN(name)                                                      \
-    if (!LocaleDa(name)) {                                                                   \
-        GTEST_SKIP() << "Locale " << name                                                    \
-                     << " ist nicht installiert (in /etc/locale.gen eintragen, locale-gen)"; \
-    }
-
 const TWochenregel Iso{2, 4};
 const TWochenregel Usa{1, 1};
 const TWochenregel SonntagIso{1, 4};  // the C locale's data
