@@ -5,10 +5,26 @@
 #include <memory>
 
 #include "app/Meldungen.h"
-#include "dates/dates.h"
+#include "dates/Datumskern.h"
 #include "ui/main/Unit1.h"
 #include "ui/widgets/Ereignisse.h"
 #include "ui/year/Unit2.h"
+
+namespace {
+
+// The error box for whatever was thrown: an exception's own message, or a
+// general text for anything else.
+void AusnahmeZeigen(const std::exception_ptr& fehler) {
+    try {
+        std::rethrow_exception(fehler);
+    } catch (const std::exception& e) {
+        FehlerZeigen(e);
+    } catch (...) {
+        FehlerZeigen(QStringLiteral("Unbekannter Fehler"));
+    }
+}
+
+}  // namespace
 
 TAnwendung::TAnwendung(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(AnwendungsTitel);
@@ -21,24 +37,14 @@ TAnwendung::TAnwendung(int& argc, char** argv) : QApplication(argc, argv) {
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         installTranslator(qt_texte);
     }
-    FehlerAnzeigeSetzen([](const std::exception_ptr& fehler) {
-        try {
-            std::rethrow_exception(fehler);
-        } catch (const std::exception& e) {
-            FehlerZeigen(e);
-        } catch (...) {
-            FehlerZeigen(QStringLiteral("Unbekannter Fehler"));
-        }
-    });
+    FehlerAnzeigeSetzen(&AusnahmeZeigen);
 }
 
 bool TAnwendung::notify(QObject* empfaenger, QEvent* event) {
     try {
         return QApplication::notify(empfaenger, event);
-    } catch (const std::exception& fehler) {
-        FehlerZeigen(fehler);
     } catch (...) {
-        FehlerZeigen(QStringLiteral("Unbekannter Fehler"));
+        AusnahmeZeigen(std::current_exception());
     }
     return true;
 }

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <functional>
 
-#include "settings/programmordner.h"
+#include "settings/Programmordner.h"
 
 class TAnwendung : public QApplication {
     Q_OBJECT

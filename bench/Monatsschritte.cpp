@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "dates/dates.h"
+#include "dates/Datumskern.h"
 #include "ui/main/Unit1.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <string>
 
-#include "dates/dates.h"
+#include "dates/Datumskern.h"
 
 namespace {
 

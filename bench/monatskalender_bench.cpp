@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "dates/datum.h"
-#include "dates/wochenregel.h"
+#include "dates/Datum.h"
+#include "dates/Wochenregel.h"
 #include "ui/widgets/TForm.h"
 #include "ui/widgets/TMonthCalendar.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "dates/datum.h"
+#include "dates/Datum.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/initext.h"
+#include "settings/IniText.h"
 
 namespace {
 

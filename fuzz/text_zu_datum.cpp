@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "dates/datum.h"
+#include "dates/Datum.h"
 
 namespace {
 

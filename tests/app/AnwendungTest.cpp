@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/Meldungen.h"
-#include "dates/dates.h"
+#include "dates/Datumskern.h"
 #include "tests/support/Dialogfaenger.h"
 #include "tests/support/Einstellungsordner.h"
 #include "ui/widgets/TEdit.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-TEST(MeldungZeigenTest, ShowsTheTextAsPassedWithOneOkButtonAndNoIcon) {
+TEST(MeldungZeigenTest, ZeigtDenTextWieUebergebenMitEinemOkKnopfOhneSymbol) {
     for (const int taste : {Qt::Key_Return, Qt::Key_Escape}) {
         auto dialog = DialogAbfangen(taste);
         MeldungZeigen(QStringLiteral("Wenn der Kalender geschoben wird\ndann wird der neue Platz"));
@@ -40,7 +40,7 @@ TEST(MeldungZeigenTest, ShowsTheTextAsPassedWithOneOkButtonAndNoIcon) {
     }
 }
 
-TEST(MeldungZeigenTest, OnlyLinesLongerThanHalfTheScreenWrap) {
+TEST(MeldungZeigenTest, NurZeilenLaengerAlsDerHalbeBildschirmBrechenUm) {
     const int halb = QGuiApplication::primaryScreen()->geometry().width() / 2;
     const QString kurz = QStringLiteral("Differenz zwischen Mittwoch den 30.05.1945");
     QString lang;
@@ -52,25 +52,25 @@ TEST(MeldungZeigenTest, OnlyLinesLongerThanHalfTheScreenWrap) {
         bool umbrochen;
     };
     for (const Fall& f : {Fall{kurz + u'\n' + kurz + u'\n' + kurz, false}, Fall{lang, true}}) {
-        int zeilen_hoehe = 0;
+        int zeilenHoehe = 0;
         int hoehe = 0;
         QTimer::singleShot(0, [&] {
             auto* label = QApplication::activeModalWidget()->findChild<QLabel*>("Text");
-            zeilen_hoehe = label->fontMetrics().lineSpacing();
+            zeilenHoehe = label->fontMetrics().lineSpacing();
             hoehe = label->height();
             QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
         });
         MeldungZeigen(f.text);
         const int zeilen = static_cast<int>(f.text.count(u'\n')) + 1;
         if (f.umbrochen) {
-            EXPECT_GE(hoehe, 2 * zeilen_hoehe) << "a line wider than half the screen wraps";
+            EXPECT_GE(hoehe, 2 * zeilenHoehe) << "a line wider than half the screen wraps";
         } else {
-            EXPECT_LT(hoehe, (zeilen + 1) * zeilen_hoehe) << "short lines stay whole";
+            EXPECT_LT(hoehe, (zeilen + 1) * zeilenHoehe) << "short lines stay whole";
         }
     }
 }
 
-TEST(FehlerTextTest, AddsAPeriodWhenTheLastCharacterLiesAboveIt) {
+TEST(FehlerTextTest, HaengtEinenPunktAnWennDasLetzteZeichenDarueberLiegt) {
     const std::vector<std::pair<QString, QString>> faelle{
         {QStringLiteral("Ungültiges Argument zum Codieren des Datums"),
          QStringLiteral("Ungültiges Argument zum Codieren des Datums.")},
@@ -88,7 +88,7 @@ TEST(FehlerTextTest, AddsAPeriodWhenTheLastCharacterLiesAboveIt) {
     }
 }
 
-TEST(FehlerZeigenTest, ShowsAStopBoxWithTheApplicationTitleAndOneOkButton) {
+TEST(FehlerZeigenTest, ZeigtEineStoppboxMitDemAnwendungstitelUndEinemOkKnopf) {
     auto dialog = DialogAbfangen();
     FehlerZeigen(EConvertError("Ungültiges Argument zum Codieren des Datums"));
     ASSERT_TRUE(dialog->gesehen);
@@ -100,7 +100,7 @@ TEST(FehlerZeigenTest, ShowsAStopBoxWithTheApplicationTitleAndOneOkButton) {
 
 // The outer frame, not the area inside it, stands in the middle of the screen;
 // an inner area centred would put the box lower by half the caption's height.
-TEST(DialogeTest, BothBoxesCentreTheirOuterFrameOnTheScreen) {
+TEST(DialogeTest, BeideBoxenZentrierenIhrenAeusserenRahmenAufDemBildschirm) {
     const std::vector<std::pair<const char*, std::function<void()>>> boxen{
         {"message", [] { MeldungZeigen(QStringLiteral("Eine Zeile\nund noch eine")); }},
         {"error box", [] { FehlerZeigen(QStringLiteral("Fehler")); }},
@@ -119,7 +119,7 @@ TEST(DialogeTest, BothBoxesCentreTheirOuterFrameOnTheScreen) {
     }
 }
 
-TEST(QtTexteTest, TheEditFieldsContextMenuIsGerman) {
+TEST(QtTexteTest, DasKontextmenueDerEingabefelderIstDeutsch) {
     TEdit edit(nullptr);
     edit.setText(QStringLiteral("30.05.1945"));
     edit.selectAll();
@@ -132,7 +132,7 @@ TEST(QtTexteTest, TheEditFieldsContextMenuIsGerman) {
                                   "Einfügen", "Löschen", "Alles auswählen"}));
 }
 
-TEST(FehlerZeigenTest, TheWindowThatWasActiveIsActiveAgain) {
+TEST(FehlerZeigenTest, DasZuvorAktiveFensterIstWiederAktiv) {
     QWidget fenster;
     fenster.show();
     fenster.activateWindow();
@@ -158,7 +158,8 @@ struct EreignisschleifeFixture : ::testing::Test {
     }
 };
 
-TEST_F(EreignisschleifeFixture, AnErrorFromAClickHandlerIsShownAndTheLoopGoesOn) {
+TEST_F(EreignisschleifeFixture,
+       EinFehlerAusEinemKlickHandlerWirdGezeigtUndDieSchleifeLaeuftWeiter) {
     TSpeedButton knopf(nullptr);
     knopf.resize(50, 20);
     int klicks = 0;
@@ -177,7 +178,8 @@ TEST_F(EreignisschleifeFixture, AnErrorFromAClickHandlerIsShownAndTheLoopGoesOn)
     EXPECT_TRUE(QTest::qWaitFor([&] { return klicks == 2; }, 5000));
 }
 
-TEST_F(EreignisschleifeFixture, AnErrorFromATimerHandlerIsShownAndTheLoopGoesOn) {
+TEST_F(EreignisschleifeFixture,
+       EinFehlerAusEinemTimerHandlerWirdGezeigtUndDieSchleifeLaeuftWeiter) {
     TTimer timer(nullptr);
     timer.SetInterval(10);
     int feuer = 0;
@@ -197,7 +199,8 @@ TEST_F(EreignisschleifeFixture, AnErrorFromATimerHandlerIsShownAndTheLoopGoesOn)
     EXPECT_EQ(feuer, 2);
 }
 
-TEST_F(EreignisschleifeFixture, AnErrorFromAKeyHandlerIsShownAndTheLoopGoesOn) {
+TEST_F(EreignisschleifeFixture,
+       EinFehlerAusEinemTastenHandlerWirdGezeigtUndDieSchleifeLaeuftWeiter) {
     TEdit edit(nullptr);
     edit.OnKeyPress = [](QChar& key) {
         if (key == QChar(u'x')) throw std::runtime_error("Taste");
@@ -224,7 +227,7 @@ protected:
     }
 };
 
-TEST(NotifyTest, AnErrorThatEscapesAHandlerIsShownAndTheLoopGoesOn) {
+TEST(NotifyTest, EinFehlerDerEinemHandlerEntkommtWirdGezeigtUndDieSchleifeLaeuftWeiter) {
     TWerfer werfer;
     auto dialog = DialogAbfangen();
     QCoreApplication::postEvent(&werfer, new QEvent(QEvent::User));
@@ -235,7 +238,7 @@ TEST(NotifyTest, AnErrorThatEscapesAHandlerIsShownAndTheLoopGoesOn) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return weiter; }, 5000));
 }
 
-TEST(ErstellungsSchritteTest, AnErrorSkipsTheRemainingStepsOnlyAndIsShown) {
+TEST(ErstellungsSchritteTest, EinFehlerUeberspringtNurDieRestlichenSchritteUndWirdGezeigt) {
     std::vector<int> gelaufen;
     auto dialog = DialogAbfangen();
     ErstellungsSchritte([&] {
@@ -249,7 +252,7 @@ TEST(ErstellungsSchritteTest, AnErrorSkipsTheRemainingStepsOnlyAndIsShown) {
     EXPECT_EQ(gelaufen, (std::vector<int>{1, 3}));
 }
 
-TEST(LocaleWechselTest, TheDateSettingsAreReadAgain) {
+TEST(LocaleWechselTest, DieDatumseinstellungenWerdenNeuGelesen) {
     TDatumseinstellungen eigene = TDatumseinstellungen::Rueckfall();
     eigene.LangeMonatsnamen[1] = "Eigener Januar";
     DatumseinstellungenSetzen(eigene);
@@ -261,8 +264,8 @@ TEST(LocaleWechselTest, TheDateSettingsAreReadAgain) {
 
 // The whole program's run, with the year window open when it ends.
 struct ProgrammendeFixture : ::testing::Test {
-    int form1_schliessen = 0;
-    int form2_schliessen = 0;
+    int form1Schliessen = 0;
+    int form2Schliessen = 0;
     TEinstellungsordner einstellungen;
     const QByteArray data1 = "[Position]\r\nFormTop=40\r\nFormLeft=50\r\n";
     const QByteArray data2 =
@@ -282,8 +285,8 @@ struct ProgrammendeFixture : ::testing::Test {
                     if (vorher) vorher();
                 };
             };
-            zaehlen(*Form1, form1_schliessen);
-            zaehlen(Form2->Fenster(), form2_schliessen);
+            zaehlen(*Form1, form1Schliessen);
+            zaehlen(Form2->Fenster(), form2Schliessen);
             Form1->SpeedButton9->click();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&Form2->Fenster()));
             ende();
@@ -295,10 +298,11 @@ struct ProgrammendeFixture : ::testing::Test {
     }
 };
 
-TEST_F(ProgrammendeFixture, ClosingTheMainWindowEndsWithoutTheYearWindowsCloseHandler) {
+TEST_F(ProgrammendeFixture,
+       SchliessenDesHauptfenstersEndetOhneDenSchliessHandlerDesJahresfensters) {
     EXPECT_EQ(Starten([] { Form1->close(); }), 0);
-    EXPECT_EQ(form1_schliessen, 1);
-    EXPECT_EQ(form2_schliessen, 0);
+    EXPECT_EQ(form1Schliessen, 1);
+    EXPECT_EQ(form2Schliessen, 0);
     EXPECT_EQ(Form1, nullptr);
     EXPECT_EQ(Form2, nullptr);
     EXPECT_EQ(einstellungen.Lesen(QStringLiteral("data1.ini")),
@@ -307,11 +311,11 @@ TEST_F(ProgrammendeFixture, ClosingTheMainWindowEndsWithoutTheYearWindowsCloseHa
     EXPECT_EQ(einstellungen.Lesen(QStringLiteral("data2.ini")), data2);
 }
 
-TEST_F(ProgrammendeFixture, TheSessionsEndRunsNoCloseHandlerAtAll) {
+TEST_F(ProgrammendeFixture, DasSitzungsendeFuehrtKeinenSchliessHandlerAus) {
     // What Qt posts when the desktop session ends.
     EXPECT_EQ(Starten([] { QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit)); }), 0);
-    EXPECT_EQ(form1_schliessen, 0);
-    EXPECT_EQ(form2_schliessen, 0);
+    EXPECT_EQ(form1Schliessen, 0);
+    EXPECT_EQ(form2Schliessen, 0);
     EXPECT_EQ(einstellungen.Lesen(QStringLiteral("data1.ini")), data1) << "nothing is saved";
     EXPECT_EQ(einstellungen.Lesen(QStringLiteral("data2.ini")), data2);
 }

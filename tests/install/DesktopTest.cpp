@@ -35,7 +35,7 @@ private:
     std::optional<QByteArray> vorher_;
 };
 
-TEST(X11BevorzugenTest, AsksForX11OnlyUnderWaylandWithAnXDisplayAndNoPlatformNamed) {
+TEST(X11BevorzugenTest, VerlangtX11NurUnterWaylandMitXDisplayUndOhneGenanntePlattform) {
     using W = std::optional<std::string>;
     struct Fall {
         W display, wayland, vorher, nachher;
@@ -64,7 +64,7 @@ TEST(X11BevorzugenTest, AsksForX11OnlyUnderWaylandWithAnXDisplayAndNoPlatformNam
     }
 }
 
-TEST(DesktopEinbindenTest, EveryWindowGetsTheIconDrawnForEachSize) {
+TEST(DesktopEinbindenTest, JedesFensterBekommtDasSymbolInJederGezeichnetenGroesse) {
     DesktopEinbinden(*qGuiApp);
     QWidget fenster;  // a window made later, as the year window is
     const QIcon symbol = fenster.windowIcon();

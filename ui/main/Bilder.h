@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <iterator>
 
 enum class TBild {
     PfeilRechts,          // cyan arrow pointing right, black outline
@@ -16,3 +17,17 @@ enum class TBild {
 };
 
 QPixmap BildZeichnen(TBild bild);
+
+// The pictures of the window's image list, each at the index of its value, so
+// that a picture is fetched from the list by name (Listenplatz).
+inline constexpr TBild ListenBilder[] = {
+    TBild::PfeilRechts,         TBild::PfeilLinks,        TBild::PfeilHoch, TBild::PfeilRunter,
+    TBild::DreieckeAuseinander, TBild::DreieckeMitBalken, TBild::Raute,
+};
+constexpr int Listenplatz(TBild bild) { return static_cast<int>(bild); }
+static_assert([] {
+    for (int i = 0; i < static_cast<int>(std::size(ListenBilder)); ++i) {
+        if (Listenplatz(ListenBilder[i]) != i) return false;
+    }
+    return true;
+}());

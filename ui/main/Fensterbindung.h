@@ -1,7 +1,7 @@
 // A window's outer bounds as the settings files read and write them.
 #pragma once
 
-#include "settings/fenstereinstellungen.h"
+#include "settings/Fenstereinstellungen.h"
 #include "ui/widgets/TForm.h"
 
 inline TFensterBindung FensterBindung(TForm& form) {

@@ -6,8 +6,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "dates/dates.h"
-#include "settings/programmordner.h"
+#include "dates/Datumskern.h"
+#include "settings/Programmordner.h"
 #include "ui/main/Bilder.h"
 #include "ui/main/Fensterbindung.h"
 #include "ui/widgets/Bildschirmlage.h"
@@ -18,6 +18,9 @@ TForm1* Form1 = nullptr;
 TJahresfensterZugang* Form2 = nullptr;
 
 namespace {
+
+// Characters of both date fields together when each holds a full "dd.mm.yyyy".
+constexpr qsizetype BeideDatenVoll = 2 * 10;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -39,29 +42,29 @@ TSpeedButton* Knopf(QWidget* parent, int left, int top, int width, int height,
 }
 
 TLabel* Beschriftung(QWidget* parent, int left, int top, int width, int height,
-                     const QString& caption, bool auto_size = true) {
-    auto* label = new TLabel(parent, auto_size);
+                     const QString& caption, bool autoGroesse = true) {
+    auto* label = new TLabel(parent, autoGroesse);
     label->setGeometry(left, top, width, height);
     label->SetCaption(caption);
     return label;
 }
 
 TEdit* Eingabe(QWidget* parent, int left, int top, int width, int height, const QString& text,
-               int max_length) {
+               int maxLaenge) {
     auto* edit = new TEdit(parent);
     edit->setGeometry(left, top, width, height);
     edit->setText(text);
-    if (max_length > 0) edit->setMaxLength(max_length);
+    if (maxLaenge > 0) edit->setMaxLength(maxLaenge);
     return edit;
 }
 
 }  // namespace
 
-TForm1::TForm1(TMeldung meldung_zeigen)
-    : TForm(/*feste_groesse=*/true),
+TForm1::TForm1(TMeldung meldungsanzeige)
+    : TForm(/*festeGroesse=*/true),
       ImageList1(16, 16),
       EinstellungsDatei([] { return EinstellungsPfade().Data1; }),
-      MeldungZeigen(std::move(meldung_zeigen)) {
+      Meldungsanzeige(std::move(meldungsanzeige)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tagora4.0"));
 
@@ -126,10 +129,7 @@ TForm1::TForm1(TMeldung meldung_zeigen)
     Hilfe1 = MainMenu1->addMenu(QStringLiteral("Hilfe"));
     Info1 = Hilfe1->addAction(QStringLiteral("Info"));
 
-    for (TBild bild : {TBild::PfeilRechts, TBild::PfeilLinks, TBild::PfeilHoch, TBild::PfeilRunter,
-                       TBild::DreieckeAuseinander, TBild::DreieckeMitBalken, TBild::Raute}) {
-        ImageList1.Add(BildZeichnen(bild));
-    }
+    for (TBild bild : ListenBilder) ImageList1.Add(BildZeichnen(bild));
 
     PopupMenu1 = new QMenu(this);
     Test1 = PopupMenu1->addAction(QStringLiteral("Test1"));
@@ -191,7 +191,7 @@ void TForm1::FormCreate() {
     Edit2->SetText(Q(DatumFormatieren("dd.mm.yyyy", HeutigesDatum())));
     Calendar1Change();
     HauptfensterLaden(EinstellungsDatei(), FensterBindung(*this),
-                      EinstellungsMeldung(MeldungZeigen));
+                      EinstellungsMeldung(Meldungsanzeige));
     SpeedButton3Click();
 }
 
@@ -216,12 +216,12 @@ void TForm1::SpeedButton2Click() { Calendar1->NextMonth(); }
 void TForm1::SpeedButton3Click() {
     if (Eingeklappt) {
         SetHeight(398);
-        SpeedButton3->SetGlyph(ImageList1.GetBitmap(2));
+        SpeedButton3->SetGlyph(ImageList1.GetBitmap(Listenplatz(TBild::PfeilHoch)));
         SpeedButton3->SetHint(QStringLiteral("Einstellung schließen"));
     } else {
         SetWidth(212);
         SetHeight(306);
-        SpeedButton3->SetGlyph(ImageList1.GetBitmap(3));
+        SpeedButton3->SetGlyph(ImageList1.GetBitmap(Listenplatz(TBild::PfeilRunter)));
         SpeedButton3->SetHint(QStringLiteral("Einstellung öffnen"));
     }
     Eingeklappt = !Eingeklappt;
@@ -252,9 +252,9 @@ void TForm1::SpeedButton5Click() {
 void TForm1::SpeedButton6Click() {
     DiffBerechnen();
     const QChar lf(u'\n');
-    MeldungZeigen(Label4->Caption() + lf + Label5->Caption() + lf + lf + Label6->Caption() + lf +
-                  Label7->Caption() + lf + Label8->Caption() + lf + Label9->Caption() + lf +
-                  Label10->Caption());
+    Meldungsanzeige(Label4->Caption() + lf + Label5->Caption() + lf + lf + Label6->Caption() + lf +
+                    Label7->Caption() + lf + Label8->Caption() + lf + Label9->Caption() + lf +
+                    Label10->Caption());
 }
 
 void TForm1::SpeedButton7Click() {
@@ -296,7 +296,7 @@ void TForm1::Edit1KeyPress(QChar& key) {
 
 void TForm1::Timer1Timer() {
     const auto laenge = [](const TEdit* edit) { return edit->text().toUcs4().size(); };
-    SpeedButton6->setEnabled(laenge(Edit1) + laenge(Edit2) == 20);
+    SpeedButton6->setEnabled(laenge(Edit1) + laenge(Edit2) == BeideDatenVoll);
     Timer1->SetEnabled(false);
 }
 
@@ -328,12 +328,12 @@ void TForm1::DiffBerechnen() {
 void TForm1::Beenden1Click() { close(); }
 
 void TForm1::KalenderInfo1Click() {
-    MeldungZeigen(
+    Meldungsanzeige(
         QStringLiteral("Wenn der Kalender geschoben wird\ndann wird der neue Platz gespeichert"));
 }
 
 void TForm1::Info1Click() {
-    MeldungZeigen(
+    Meldungsanzeige(
         QStringLiteral("Tagora4.0 – Kalender für den Schreibtisch\n"
                        "Version: Tagora 4.0\n"
                        "Monatsansicht mit Kalenderwoche und Datumsdifferenz\n"

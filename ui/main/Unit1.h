@@ -44,7 +44,7 @@ protected:
 class TForm1 : public TForm {
     Q_OBJECT
 public:
-    explicit TForm1(TMeldung meldung_zeigen);
+    explicit TForm1(TMeldung meldungsanzeige);
 
     TGroupBox* GroupBox1;
     TSpeedButton* SpeedButton1;
@@ -128,7 +128,7 @@ private:
     void KalenderAufDatum(TDate datum);
 
     bool Eingeklappt = false;
-    TMeldung MeldungZeigen;
+    TMeldung Meldungsanzeige;
 };
 
 // Opens the button's context menu at its point (2, 2).

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
-QPoint AufMonitorVerschoben(const QRect& fenster, const QRect& alter_monitor,
-                            const QRect& neuer_monitor) {
-    QPoint ecke = neuer_monitor.topLeft() + (fenster.topLeft() - alter_monitor.topLeft());
+QPoint AufMonitorVerschoben(const QRect& fenster, const QRect& alterMonitor,
+                            const QRect& neuerMonitor) {
+    QPoint ecke = neuerMonitor.topLeft() + (fenster.topLeft() - alterMonitor.topLeft());
     // QRect's right() and bottom() are the last pixel inside.
-    const int ueber_rechts =
-        ecke.x() + fenster.width() - (neuer_monitor.x() + neuer_monitor.width());
-    const int ueber_unten =
-        ecke.y() + fenster.height() - (neuer_monitor.y() + neuer_monitor.height());
-    if (ueber_rechts > 0) ecke.rx() -= ueber_rechts;
-    if (ueber_unten > 0) ecke.ry() -= ueber_unten;
+    const int ueberRechts = ecke.x() + fenster.width() - (neuerMonitor.x() + neuerMonitor.width());
+    const int ueberUnten = ecke.y() + fenster.height() - (neuerMonitor.y() + neuerMonitor.height());
+    if (ueberRechts > 0) ecke.rx() -= ueberRechts;
+    if (ueberUnten > 0) ecke.ry() -= ueberUnten;
     return ecke;
 }
 

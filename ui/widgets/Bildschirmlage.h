@@ -10,8 +10,8 @@
 // offset from the new monitor's corner as from the old one's, then moved left
 // and up as far as needed for its right and bottom edges to lie on the new
 // monitor.
-QPoint AufMonitorVerschoben(const QRect& fenster, const QRect& alter_monitor,
-                            const QRect& neuer_monitor);
+QPoint AufMonitorVerschoben(const QRect& fenster, const QRect& alterMonitor,
+                            const QRect& neuerMonitor);
 
 // The top left corner that centres a window of this size on the desktop:
 // (desktop size - window size) div 2 in each direction, never negative. The

@@ -22,8 +22,8 @@ TDate Codieren(int jahr, int monat, int tag) {
 
 TKalenderRaster::TKalenderRaster() : TKalenderRaster(HeutigesDatum()) {}
 
-TKalenderRaster::TKalenderRaster(TDate datum, int startOfWeek) {
-    if (startOfWeek >= 0 && startOfWeek <= 6) start_of_week_ = startOfWeek;
+TKalenderRaster::TKalenderRaster(TDate datum, int wochenbeginn) {
+    if (wochenbeginn >= 0 && wochenbeginn <= 6) wochenbeginn_ = wochenbeginn;
     std::uint16_t j = 0, m = 0, t = 0;
     DatumDecodieren(datum, j, m, t);
     // Drops a time of day; a value outside the range decodes to 0.0.0 and fails here.
@@ -41,24 +41,24 @@ void TKalenderRaster::Setzen(TDate datum) {
 }
 
 void TKalenderRaster::Neuberechnen() {
-    tage_im_monat_ = ::TageImMonat(jahr_, monat_);
+    tageImMonat_ = ::TageImMonat(jahr_, monat_);
     // Day 1 goes into week row 1 under its own weekday; a month that begins in
     // the first column starts one row lower, so that row 1 is never all days.
     const int erster = Wochentag(datum_ - (tag_ - 1));
-    const int k = (erster - start_of_week_ + 7) % 7;
+    const int k = (erster - wochenbeginn_ + 7) % 7;
     versatz_ = k == 0 ? -5 : 2 - k;
 }
 
 void TKalenderRaster::SetStartOfWeek(int start) {
-    if (start < 0 || start > 6 || start == start_of_week_) return;
-    start_of_week_ = start;
+    if (start < 0 || start > 6 || start == wochenbeginn_) return;
+    wochenbeginn_ = start;
     Neuberechnen();
 }
 
 std::string TKalenderRaster::KopfText(int spalte) const {
     if (spalte < 0 || spalte >= Spalten) return {};
     return Datumseinstellungen()
-        .KurzeTagesnamen[static_cast<std::size_t>((start_of_week_ + spalte) % 7 + 1)];
+        .KurzeTagesnamen[static_cast<std::size_t>((wochenbeginn_ + spalte) % 7 + 1)];
 }
 
 int TKalenderRaster::TagInZelle(TZelle zelle) const {
@@ -66,7 +66,7 @@ int TKalenderRaster::TagInZelle(TZelle zelle) const {
         zelle.Zeile > LetzteWochenzeile)
         return 0;
     const int n = versatz_ + zelle.Spalte + 7 * (zelle.Zeile - 1);
-    return (n >= 1 && n <= tage_im_monat_) ? n : 0;
+    return (n >= 1 && n <= tageImMonat_) ? n : 0;
 }
 
 std::string TKalenderRaster::ZellText(TZelle zelle) const {
@@ -94,7 +94,7 @@ bool TKalenderRaster::SetMonth(int wert) {
 }
 
 bool TKalenderRaster::SetDay(int wert) {
-    if (wert < 1 || wert > tage_im_monat_ || wert == tag_) return false;
+    if (wert < 1 || wert > tageImMonat_ || wert == tag_) return false;
     Setzen(Codieren(jahr_, monat_, wert));
     return true;
 }

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "dates/datum.h"
+#include "dates/Datum.h"
 
 class TKalenderRaster {
 public:
@@ -40,17 +40,17 @@ public:
     // Today, with Monday in the first column.
     TKalenderRaster();
     // The date part of datum; EConvertError when it lies outside years 1..9999.
-    explicit TKalenderRaster(TDate datum, int startOfWeek = 1);
+    explicit TKalenderRaster(TDate datum, int wochenbeginn = 1);
 
     TDate Datum() const { return datum_; }
     int Year() const { return jahr_; }
     int Month() const { return monat_; }
     int Day() const { return tag_; }
-    int TageImMonat() const { return tage_im_monat_; }
+    int TageImMonat() const { return tageImMonat_; }
 
     // Weekday of the first column: 0 = Sunday .. 6 = Saturday. Other values are
     // ignored.
-    int StartOfWeek() const { return start_of_week_; }
+    int StartOfWeek() const { return wochenbeginn_; }
     void SetStartOfWeek(int start);
 
     // The day number that column 0 of week row 1 stands for; may be below 1.
@@ -94,7 +94,7 @@ private:
     int jahr_ = 0;
     int monat_ = 0;
     int tag_ = 0;
-    int tage_im_monat_ = 0;
-    int start_of_week_ = 1;
+    int tageImMonat_ = 0;
+    int wochenbeginn_ = 1;
     int versatz_ = 0;
 };

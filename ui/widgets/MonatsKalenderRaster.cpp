@@ -89,11 +89,11 @@ void TMonatsKalenderRaster::Anordnen() {
     const int a = masse_.Abstand;
     spalten_ = std::max(1, (breite_ - 2 * masse_.Rand + a) / (mb + a));
     zeilen_ = std::max(1, (hoehe_ - 2 * masse_.Rand - masse_.HeuteHoehe + a) / (mh + a));
-    const int gesamt_breite = spalten_ * mb + (spalten_ - 1) * a;
-    const int gesamt_hoehe = zeilen_ * mh + (zeilen_ - 1) * a + masse_.HeuteHoehe;
+    const int gesamtBreite = spalten_ * mb + (spalten_ - 1) * a;
+    const int gesamtHoehe = zeilen_ * mh + (zeilen_ - 1) * a + masse_.HeuteHoehe;
     // Centred; an area too small for one month cuts it at the right and bottom.
-    links_ = std::max(0, (breite_ - gesamt_breite) / 2);
-    oben_ = std::max(0, (hoehe_ - gesamt_hoehe) / 2);
+    links_ = std::max(0, (breite_ - gesamtBreite) / 2);
+    oben_ = std::max(0, (hoehe_ - gesamtHoehe) / 2);
     Begrenzen();
     InSicht();
 }

@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "dates/datum.h"
-#include "dates/wochenregel.h"
+#include "dates/Datum.h"
+#include "dates/Wochenregel.h"
 
 class TMonatsKalenderRaster {
 public:

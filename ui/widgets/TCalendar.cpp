@@ -70,8 +70,8 @@ void TCalendar::Geaendert() {
 }
 
 QRect TCalendar::ZellRechteck(int spalte, int zeile) const {
-    return QRect(spalte * (spalten_breite_ + grid_line_width_),
-                 zeile * (zeilen_hoehe_ + grid_line_width_), spalten_breite_, zeilen_hoehe_);
+    return QRect(spalte * (spaltenBreite_ + gitterlinienBreite_),
+                 zeile * (zeilenHoehe_ + gitterlinienBreite_), spaltenBreite_, zeilenHoehe_);
 }
 
 QString TCalendar::ZellText(int spalte, int zeile) const {
@@ -83,19 +83,19 @@ int TCalendar::SelektierteZeile() const { return auswahl_.Zeile; }
 
 void TCalendar::GroessenBerechnen() {
     // The whole widget is the client area: no frame is drawn.
-    const int senkrechte = (TKalenderRaster::Spalten - 1) * grid_line_width_;
-    const int waagerechte = (TKalenderRaster::Zeilen - 1) * grid_line_width_;
-    spalten_breite_ = std::max(0, (width() - senkrechte) / TKalenderRaster::Spalten);
-    zeilen_hoehe_ = std::max(0, (height() - waagerechte) / TKalenderRaster::Zeilen);
+    const int senkrechte = (TKalenderRaster::Spalten - 1) * gitterlinienBreite_;
+    const int waagerechte = (TKalenderRaster::Zeilen - 1) * gitterlinienBreite_;
+    spaltenBreite_ = std::max(0, (width() - senkrechte) / TKalenderRaster::Spalten);
+    zeilenHoehe_ = std::max(0, (height() - waagerechte) / TKalenderRaster::Zeilen);
 }
 
 bool TCalendar::ZelleBei(QPoint punkt, TZelle& zelle) const {
-    const int schritt_x = spalten_breite_ + grid_line_width_;
-    const int schritt_y = zeilen_hoehe_ + grid_line_width_;
-    if (spalten_breite_ <= 0 || zeilen_hoehe_ <= 0 || punkt.x() < 0 || punkt.y() < 0) return false;
+    const int schrittX = spaltenBreite_ + gitterlinienBreite_;
+    const int schrittY = zeilenHoehe_ + gitterlinienBreite_;
+    if (spaltenBreite_ <= 0 || zeilenHoehe_ <= 0 || punkt.x() < 0 || punkt.y() < 0) return false;
     // A grid line counts to the cell before it.
-    const int spalte = punkt.x() / schritt_x;
-    const int zeile = punkt.y() / schritt_y;
+    const int spalte = punkt.x() / schrittX;
+    const int zeile = punkt.y() / schrittY;
     if (spalte >= TKalenderRaster::Spalten || zeile >= TKalenderRaster::Zeilen) return false;
     zelle = {spalte, zeile};
     return true;
@@ -119,22 +119,22 @@ void TCalendar::paintEvent(QPaintEvent* /*event*/) {
     QPainter maler(this);
     const QPalette& pal = palette();
     maler.fillRect(rect(), pal.color(QPalette::Base));
-    if (spalten_breite_ <= 0 || zeilen_hoehe_ <= 0) return;
+    if (spaltenBreite_ <= 0 || zeilenHoehe_ <= 0) return;
 
     // The lines between the cells; the few pixels that the division by 7
     // leaves at the right and bottom edges stay in the window colour.
-    const int gesamt_breite = TKalenderRaster::Spalten * spalten_breite_ +
-                              (TKalenderRaster::Spalten - 1) * grid_line_width_;
-    const int gesamt_hoehe =
-        TKalenderRaster::Zeilen * zeilen_hoehe_ + (TKalenderRaster::Zeilen - 1) * grid_line_width_;
+    const int gesamtBreite = TKalenderRaster::Spalten * spaltenBreite_ +
+                             (TKalenderRaster::Spalten - 1) * gitterlinienBreite_;
+    const int gesamtHoehe = TKalenderRaster::Zeilen * zeilenHoehe_ +
+                            (TKalenderRaster::Zeilen - 1) * gitterlinienBreite_;
     const QColor linie = pal.color(QPalette::Mid);
     for (int i = 1; i < TKalenderRaster::Spalten; ++i) {
-        maler.fillRect(ZellRechteck(i, 0).left() - grid_line_width_, 0, grid_line_width_,
-                       gesamt_hoehe, linie);
+        maler.fillRect(ZellRechteck(i, 0).left() - gitterlinienBreite_, 0, gitterlinienBreite_,
+                       gesamtHoehe, linie);
     }
     for (int i = 1; i < TKalenderRaster::Zeilen; ++i) {
-        maler.fillRect(0, ZellRechteck(0, i).top() - grid_line_width_, gesamt_breite,
-                       grid_line_width_, linie);
+        maler.fillRect(0, ZellRechteck(0, i).top() - gitterlinienBreite_, gesamtBreite,
+                       gitterlinienBreite_, linie);
     }
 
     const QFontMetrics metrik(font());
@@ -261,10 +261,10 @@ void TCalendar::wheelEvent(QWheelEvent* event) {
     // parts of a notch; they count once a whole notch is together.
     // More than the grid's height at once ends at the edge anyway.
     const int grenze = TKalenderRaster::Zeilen * RadRaste;
-    rad_rest_ = std::clamp(rad_rest_ + std::clamp(drehung, -grenze, grenze), -grenze, grenze);
-    while (rad_rest_ >= RadRaste || rad_rest_ <= -RadRaste) {
-        const int zeilen = rad_rest_ > 0 ? -1 : 1;
-        rad_rest_ += zeilen * RadRaste;
+    radRest_ = std::clamp(radRest_ + std::clamp(drehung, -grenze, grenze), -grenze, grenze);
+    while (radRest_ >= RadRaste || radRest_ <= -RadRaste) {
+        const int zeilen = radRest_ > 0 ? -1 : 1;
+        radRest_ += zeilen * RadRaste;
         Auswaehlen(raster_.Rad(auswahl_, zeilen));
         TagAusAuswahl();
     }

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "dates/datum.h"
+#include "dates/Datum.h"
 #include "ui/widgets/KalenderRaster.h"
 
 class QMenu;
@@ -34,7 +34,7 @@ public:
     void SetStartOfWeek(int start);
     bool UseCurrentDate = false;
     bool ReadOnly = false;
-    int GridLineWidth() const { return grid_line_width_; }
+    int GridLineWidth() const { return gitterlinienBreite_; }
 
     // Opened by the right mouse button.
     QPointer<QMenu> PopupMenu;
@@ -76,12 +76,12 @@ private:
     void GroessenBerechnen();
 
     TKalenderRaster raster_;
-    int grid_line_width_ = 1;
+    int gitterlinienBreite_ = 1;
     // The selected cell. It leaves the date's cell only while the left button
     // drags; release, keys and wheel set Day from it at once.
     TZelle auswahl_;
     bool ziehen_ = false;  // left button held since a press on a week row
-    int spalten_breite_ = 0;
-    int zeilen_hoehe_ = 0;
-    int rad_rest_ = 0;  // wheel rotation not yet a whole notch
+    int spaltenBreite_ = 0;
+    int zeilenHoehe_ = 0;
+    int radRest_ = 0;  // wheel rotation not yet a whole notch
 };

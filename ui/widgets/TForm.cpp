@@ -18,11 +18,11 @@ QFont StandardSchrift(int pixelHoehe) {
     return schrift;
 }
 
-TForm::TForm(bool feste_groesse, QWidget* parent)
-    : QMainWindow(parent), client_(new QWidget(this)), feste_groesse_(feste_groesse) {
+TForm::TForm(bool festeGroesse, QWidget* parent)
+    : QMainWindow(parent), client_(new QWidget(this)), festeGroesse_(festeGroesse) {
     setFont(StandardSchrift());
     setCentralWidget(client_);
-    if (feste_groesse_) {
+    if (festeGroesse_) {
         // Only the window menu and the close box: no minimise, no maximise.
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -44,7 +44,7 @@ int TForm::VertikaleDekoration() const {
     const int echt = rahmen + MenueHoehe();
     // Only the fixed windows are laid out for the desktop band; a sizeable
     // window's bounds are its real ones.
-    if (!feste_groesse_) return echt;
+    if (!festeGroesse_) return echt;
     return (echt < MinDekoration || echt > MaxDekoration) ? StandardDekoration : echt;
 }
 
@@ -70,7 +70,7 @@ void TForm::GroesseAnwenden() {
     if (!ziel_.isValid()) return;
     const QSize innen(std::max(0, ziel_.width() - HorizontaleDekoration()),
                       std::max(0, ziel_.height() - VertikaleDekoration()) + MenueHoehe());
-    if (feste_groesse_) {
+    if (festeGroesse_) {
         setFixedSize(innen);
     } else if (size() != innen) {
         resize(innen);

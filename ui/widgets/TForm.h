@@ -22,7 +22,7 @@ public:
     static constexpr int MaxDekoration = 60;
     static constexpr int StandardDekoration = 50;
 
-    explicit TForm(bool feste_groesse, QWidget* parent = nullptr);
+    explicit TForm(bool festeGroesse, QWidget* parent = nullptr);
 
     // The area the controls are placed on, below the menu bar.
     QWidget* ClientArea() const { return client_; }
@@ -64,7 +64,7 @@ private:
     void GroesseAnwenden();
 
     QWidget* client_;
-    bool feste_groesse_;
+    bool festeGroesse_;
     QSize ziel_;         // outer size last set by the program; invalid when none
     QSize angefordert_;  // the widget size asked for to reach it
 };

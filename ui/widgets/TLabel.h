@@ -6,11 +6,11 @@
 class TLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit TLabel(QWidget* parent, bool auto_size = true);
+    explicit TLabel(QWidget* parent, bool autoGroesse = true);
 
     void SetCaption(const QString& text);
     QString Caption() const { return text(); }
 
 private:
-    bool auto_size_;
+    bool autoGroesse_;
 };

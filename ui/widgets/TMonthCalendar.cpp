@@ -60,12 +60,12 @@ void TMonthCalendar::SetWeekNumbers(bool an) {
 bool TMonthCalendar::WeekNumbers() const { return raster_.Wochennummern(); }
 
 void TMonthCalendar::SetTitleBackColor(const QColor& farbe) {
-    titel_farbe_ = farbe;
+    titelFarbe_ = farbe;
     update();
 }
 
 QColor TMonthCalendar::TitleBackColor() const {
-    return titel_farbe_.isValid() ? titel_farbe_ : palette().color(QPalette::Highlight);
+    return titelFarbe_.isValid() ? titelFarbe_ : palette().color(QPalette::Highlight);
 }
 
 void TMonthCalendar::SetWochenregel(const TWochenregel& regel) {
@@ -94,15 +94,15 @@ void TMonthCalendar::WeckerStellen() {
     const TLokaleZeit z = UhrLesen();
     const int vergangen = ((z.Stunde * 60 + z.Minute) * 60 + z.Sekunde) * 1000 + z.Millisekunde;
     // A little after midnight, so that the clock reads the new day.
-    const int bis_mitternacht = std::max(0, 24 * 60 * 60 * 1000 - vergangen) + 20;
-    mitternacht_.start(std::min(bis_mitternacht, LaengsteWartezeit));
+    const int bisMitternacht = std::max(0, 24 * 60 * 60 * 1000 - vergangen) + 20;
+    mitternacht_.start(std::min(bisMitternacht, LaengsteWartezeit));
 }
 
 void TMonthCalendar::MasseBerechnen() {
     const QFontMetrics metrik(font());
     QFont fett = font();
     fett.setBold(true);
-    const QFontMetrics fett_metrik(fett);
+    const QFontMetrics fettMetrik(fett);
     const int h = metrik.height();
 
     int breiteste = metrik.horizontalAdvance(QStringLiteral("00"));
@@ -115,14 +115,14 @@ void TMonthCalendar::MasseBerechnen() {
         zahlen_[n] = QStaticText(zahl);
         zahlen_[n].setTextFormat(Qt::PlainText);
         zahlen_[n].prepare(QTransform(), font());
-        zahlen_breite_[n] = metrik.horizontalAdvance(zahl);
+        zahlenBreite_[n] = metrik.horizontalAdvance(zahl);
     }
 
-    kopf_breite_.fill(-1);  // laid out again at the next paint, in this font
+    kopfBreite_.fill(-1);  // laid out again at the next paint, in this font
     TRaster::TMasse m;
     m.ZellBreite = breiteste + std::max(6, h / 2);
     m.ZellHoehe = h + std::max(2, h / 5);
-    m.TitelHoehe = fett_metrik.height() + std::max(6, h / 2);
+    m.TitelHoehe = fettMetrik.height() + std::max(6, h / 2);
     m.KopfHoehe = h + 3;
     m.HeuteHoehe = h + std::max(6, h / 2);
     m.Abstand = std::max(8, m.ZellBreite / 2);
@@ -141,11 +141,11 @@ void TMonthCalendar::KopfVorbereiten() {
     const TDatumseinstellungen& einst = Datumseinstellungen();
     for (int tag = 1; tag <= 7; ++tag) {
         const QString name = Text(einst.KurzeTagesnamen[tag]);
-        if (name == kopf_[tag].text() && kopf_breite_[tag] >= 0) continue;
+        if (name == kopf_[tag].text() && kopfBreite_[tag] >= 0) continue;
         kopf_[tag] = QStaticText(name);
         kopf_[tag].setTextFormat(Qt::PlainText);
         kopf_[tag].prepare(QTransform(), font());
-        kopf_breite_[tag] = QFontMetrics(font()).horizontalAdvance(name);
+        kopfBreite_[tag] = QFontMetrics(font()).horizontalAdvance(name);
     }
 }
 
@@ -176,21 +176,21 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
     const QFontMetrics metrik(font());
     QFont fett = font();
     fett.setBold(true);
-    const QFontMetrics fett_metrik(fett);
+    const QFontMetrics fettMetrik(fett);
 
     const QColor text = pal.color(QPalette::Text);
     const QColor grau = pal.color(QPalette::Disabled, QPalette::Text);
-    const QColor titel_grund = TitleBackColor();
-    const QColor titel_text = pal.color(QPalette::HighlightedText);
+    const QColor titelGrund = TitleBackColor();
+    const QColor titelText = pal.color(QPalette::HighlightedText);
     const QColor linie = pal.color(QPalette::Mid);
-    const QColor auswahl_grund = pal.color(QPalette::Highlight);
-    const QColor auswahl_text = pal.color(QPalette::HighlightedText);
+    const QColor auswahlGrund = pal.color(QPalette::Highlight);
+    const QColor auswahlText = pal.color(QPalette::HighlightedText);
     // Week numbers in the text colour, so that they stand apart from the grey days.
-    const QColor woche_text = text;
+    const QColor wocheText = text;
 
     KopfVorbereiten();
     // Static texts are placed by their top edge.
-    const int text_oben = (masse.ZellHoehe - metrik.height()) / 2;
+    const int textOben = (masse.ZellHoehe - metrik.height()) / 2;
 
     const TDate auswahl = raster_.Auswahl();
     const TDate heute = raster_.Heute();
@@ -200,17 +200,17 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
 
         // Title band with month name and year.
         const QRect titel = Q(raster_.TitelRechteck(i));
-        maler.fillRect(titel, titel_grund);
+        maler.fillRect(titel, titelGrund);
         const TRaster::TMonat mj = raster_.Monat(i);
-        const QString titel_text_s =
+        const QString titelTextS =
             Text(einst.LangeMonatsnamen[mj.Monat]) + QLatin1Char(' ') + QString::number(mj.Jahr);
         maler.setFont(fett);
-        maler.setPen(titel_text);
+        maler.setPen(titelText);
         const int tx =
-            titel.left() + (titel.width() - fett_metrik.horizontalAdvance(titel_text_s)) / 2;
+            titel.left() + (titel.width() - fettMetrik.horizontalAdvance(titelTextS)) / 2;
         const int ty =
-            titel.top() + (titel.height() - fett_metrik.height()) / 2 + fett_metrik.ascent();
-        maler.drawText(tx, ty, titel_text_s);
+            titel.top() + (titel.height() - fettMetrik.height()) / 2 + fettMetrik.ascent();
+        maler.drawText(tx, ty, titelTextS);
         maler.setFont(font());
 
         // Weekday header and the line below it.
@@ -218,8 +218,8 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
         for (int spalte = 0; spalte < TRaster::Tagesspalten; ++spalte) {
             const QRect k = Q(raster_.KopfRechteck(i, spalte));
             const int tag = raster_.WochentagInSpalte(spalte);
-            maler.drawStaticText(k.left() + (k.width() - kopf_breite_[tag]) / 2,
-                                 k.top() + text_oben, kopf_[tag]);
+            maler.drawStaticText(k.left() + (k.width() - kopfBreite_[tag]) / 2, k.top() + textOben,
+                                 kopf_[tag]);
         }
         const QRect erste = Q(raster_.ZellRechteck(i, 0, 0));
         const QRect letzte = Q(raster_.ZellRechteck(i, TRaster::Wochenzeilen - 1, 6));
@@ -230,19 +230,19 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
         if (raster_.Wochennummern()) {
             maler.fillRect(
                 QRect(erste.left() - 2, erste.top(), 1, letzte.bottom() - erste.top() + 1), linie);
-            maler.setPen(woche_text);
+            maler.setPen(wocheText);
             for (int zeile = 0; zeile < TRaster::Wochenzeilen; ++zeile) {
                 const int w = raster_.Woche(i, zeile);
                 if (w <= 0) continue;
                 const QRect r = Q(raster_.WochenRechteck(i, zeile));
-                maler.drawStaticText(r.left() + (r.width() - zahlen_breite_[w]) / 2,
-                                     r.top() + text_oben, zahlen_[w]);
+                maler.drawStaticText(r.left() + (r.width() - zahlenBreite_[w]) / 2,
+                                     r.top() + textOben, zahlen_[w]);
             }
         }
 
         // The days.
         maler.setPen(text);
-        QColor stift_farbe = text;
+        QColor stiftFarbe = text;
         for (int zeile = 0; zeile < TRaster::Wochenzeilen; ++zeile) {
             for (int spalte = 0; spalte < TRaster::Tagesspalten; ++spalte) {
                 const TRaster::TTagZelle z = raster_.Zelle(i, zeile, spalte);
@@ -251,27 +251,27 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
                 const bool ausgewaehlt = z.Datum == auswahl && !z.Grau;
                 QColor farbe = z.Grau ? grau : text;
                 if (ausgewaehlt) {
-                    maler.fillRect(r, auswahl_grund);
-                    farbe = auswahl_text;
+                    maler.fillRect(r, auswahlGrund);
+                    farbe = auswahlText;
                 }
-                if (farbe != stift_farbe) {
-                    stift_farbe = farbe;
+                if (farbe != stiftFarbe) {
+                    stiftFarbe = farbe;
                     maler.setPen(farbe);
                 }
-                maler.drawStaticText(r.left() + (r.width() - zahlen_breite_[z.Tag]) / 2,
-                                     r.top() + text_oben, zahlen_[z.Tag]);
+                maler.drawStaticText(r.left() + (r.width() - zahlenBreite_[z.Tag]) / 2,
+                                     r.top() + textOben, zahlen_[z.Tag]);
                 if ((z.Datum == heute && !z.Grau) || (ausgewaehlt && hasFocus())) {
                     if (z.Datum == heute && !z.Grau) {
                         maler.setPen(HeuteFarbe);
                         maler.drawRect(r.adjusted(0, 0, -1, -1));
                     }
                     if (ausgewaehlt && hasFocus()) {
-                        QPen stift(auswahl_text);
+                        QPen stift(auswahlText);
                         stift.setStyle(Qt::DotLine);
                         maler.setPen(stift);
                         maler.drawRect(r.adjusted(1, 1, -2, -2));
                     }
-                    stift_farbe = QColor();
+                    stiftFarbe = QColor();
                 }
             }
         }
@@ -294,7 +294,7 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
                     << QPoint(mitte.x() + s / 2, mitte.y() + s);
         }
         maler.setPen(Qt::NoPen);
-        maler.setBrush(titel_text);
+        maler.setBrush(titelText);
         maler.drawPolygon(dreieck);
         maler.setBrush(Qt::NoBrush);
     }
@@ -302,18 +302,18 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
     // The today line: the mark, then "Heute: " and the date.
     const QRect zeile = Q(raster_.HeuteRechteck());
     if (zeile.intersects(bereich) && zeile.height() > 0) {
-        const int marke_breite = masse.ZellBreite;
+        const int markeBreite = masse.ZellBreite;
         const QRect marke(zeile.left() + 4, zeile.top() + (zeile.height() - masse.ZellHoehe) / 2,
-                          marke_breite, masse.ZellHoehe);
+                          markeBreite, masse.ZellHoehe);
         maler.setPen(HeuteFarbe);
         maler.drawRect(marke.adjusted(0, 0, -1, -1));
         maler.setFont(fett);
         maler.setPen(text);
-        const QString heute_text = HeuteZeile();
+        const QString heuteText = HeuteZeile();
         maler.drawText(
             marke.right() + 6,
-            zeile.top() + (zeile.height() - fett_metrik.height()) / 2 + fett_metrik.ascent(),
-            heute_text);
+            zeile.top() + (zeile.height() - fettMetrik.height()) / 2 + fettMetrik.ascent(),
+            heuteText);
     }
 }
 

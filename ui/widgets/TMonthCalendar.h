@@ -12,8 +12,8 @@
 #include <array>
 #include <functional>
 
-#include "dates/datum.h"
-#include "dates/wochenregel.h"
+#include "dates/Datum.h"
+#include "dates/Wochenregel.h"
 #include "ui/widgets/MonatsKalenderRaster.h"
 
 class QMenu;
@@ -77,15 +77,15 @@ private:
     void WeckerStellen();
 
     TMonatsKalenderRaster raster_;
-    QColor titel_farbe_;  // invalid: the palette's highlight colour
+    QColor titelFarbe_;  // invalid: the palette's highlight colour
     QTimer mitternacht_;
     bool gedrueckt_ = false;  // the left button went down inside the control
     // The numbers 1..53 laid out once for the font in use, with their widths:
     // laying out text anew for every cell would cost most of a repaint.
     std::array<QStaticText, 54> zahlen_;
-    std::array<int, 54> zahlen_breite_{};
+    std::array<int, 54> zahlenBreite_{};
     // The short weekday names by weekday number (1 = Sunday); a width below 0
     // means not yet laid out.
     std::array<QStaticText, 8> kopf_;
-    std::array<int, 8> kopf_breite_{};
+    std::array<int, 8> kopfBreite_{};
 };

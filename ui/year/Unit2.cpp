@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "dates/dates.h"
-#include "settings/programmordner.h"
+#include "dates/Datumskern.h"
+#include "settings/Programmordner.h"
 #include "ui/main/Fensterbindung.h"
 #include "ui/widgets/Bildschirmlage.h"
 #include "ui/widgets/Ereignisse.h"
@@ -44,10 +44,10 @@ int Gerundet(double x) { return static_cast<int>(std::nearbyint(x)); }
 
 }  // namespace
 
-TForm2::TForm2(TMeldung meldung_zeigen)
-    : TForm(/*feste_groesse=*/false),
+TForm2::TForm2(TMeldung meldungsanzeige)
+    : TForm(/*festeGroesse=*/false),
       EinstellungsDatei([] { return EinstellungsPfade().Data2; }),
-      MeldungZeigen(std::move(meldung_zeigen)) {
+      Meldungsanzeige(std::move(meldungsanzeige)) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Jahres-Kalender"));
 
@@ -131,7 +131,7 @@ void TForm2::FormCreate() {
     setWindowTitle(JahresTitel + HeuteText);
     SpinEdit1Change();
     SpinEdit2Change();
-    JahresfensterLaden(EinstellungsDatei(), Bindung(), EinstellungsMeldung(MeldungZeigen));
+    JahresfensterLaden(EinstellungsDatei(), Bindung(), EinstellungsMeldung(Meldungsanzeige));
 }
 
 void TForm2::FormClose() { JahresfensterSpeichern(EinstellungsDatei(), Bindung()); }
@@ -189,7 +189,7 @@ void TForm2::SpeedButton2Click() { Panel1->hide(); }
 void TForm2::Beenden1Click() { close(); }
 
 void TForm2::Info1Click() {
-    MeldungZeigen(
+    Meldungsanzeige(
         QStringLiteral("Version: Jahres-Kalender\n"
                        "Fragen und Hinweise bitte an den Hersteller des Kalenders"));
 }

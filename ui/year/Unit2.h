@@ -7,7 +7,7 @@
 #include <QMenuBar>
 #include <string>
 
-#include "settings/fenstereinstellungen.h"
+#include "settings/Fenstereinstellungen.h"
 #include "ui/main/Unit1.h"
 #include "ui/widgets/TButton.h"
 #include "ui/widgets/TEdit.h"
@@ -23,7 +23,7 @@
 class TForm2 : public TForm, public TJahresfensterZugang {
     Q_OBJECT
 public:
-    explicit TForm2(TMeldung meldung_zeigen);
+    explicit TForm2(TMeldung meldungsanzeige);
 
     TMonthCalendar* MonthCalendar1;
     TPanel* Panel1;
@@ -79,7 +79,7 @@ private:
     TJahresfensterBindung Bindung();
 
     QString HeuteText;
-    TMeldung MeldungZeigen;
+    TMeldung Meldungsanzeige;
 };
 
 // Places the panel by the window's outer size: W - N(W / 2) - N(PW / 2) from

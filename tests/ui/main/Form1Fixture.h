@@ -8,16 +8,12 @@
 #include <QTest>
 #include <memory>
 
-#include "dates/dates.h"
+#include "dates/Datumskern.h"
+#include "tests/dates/TestHilfen.h"
 #include "tests/support/Einstellungsordner.h"
 #include "ui/main/Unit1.h"
 
-inline TDatumseinstellungen DeutscheEinstellungen() {
-    TDatumseinstellungen e = TDatumseinstellungen::Rueckfall();
-    e.Datumstrenner = ".";
-    e.KurzesDatumsmuster = "dd.mm.yyyy";
-    return e;
-}
+using testhilfen::DeutscheEinstellungen;
 
 struct Form1Fixture : ::testing::Test {
     QStringList meldungen;

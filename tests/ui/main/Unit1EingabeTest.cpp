@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/ui/main/Form1Fixture.h"
+#include "ui/main/Bilder.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ QString Tippen(TEdit* edit, const QString& start, const QString& tasten, int car
     return edit->text();
 }
 
-TEST_F(Unit1EingabeTest, KeyFilterPassesDigitsDotsAndBackspaceOnly) {
+TEST_F(Unit1EingabeTest, TastenfilterLaesstNurZiffernPunkteUndRuecktaste) {
     Zeigen();
     struct Fall {
         QString start;
@@ -55,7 +56,7 @@ TEST_F(Unit1EingabeTest, KeyFilterPassesDigitsDotsAndBackspaceOnly) {
     }
 }
 
-TEST_F(Unit1EingabeTest, KeyFilterRefusesOtherCharactersAndLooksAtTheOldTextOnly) {
+TEST_F(Unit1EingabeTest, TastenfilterWeistAndereZeichenAbUndSiehtNurDenAltenText) {
     Zeigen();
     form->Edit1->SetText(QStringLiteral("1..2"));
     form->Edit1->selectAll();
@@ -73,7 +74,7 @@ TEST_F(Unit1EingabeTest, KeyFilterRefusesOtherCharactersAndLooksAtTheOldTextOnly
 
 // Every way of typing goes through the filter: keys with Alt or AltGr, and the
 // text of dead keys, compose and input methods.
-TEST_F(Unit1EingabeTest, KeyFilterCannotBeWalkedAroundByModifiersOrInputMethods) {
+TEST_F(Unit1EingabeTest, TastenfilterLaesstSichNichtDurchUmschalttastenOderEingabemethodenUmgehen) {
     Zeigen();
     struct Taste {
         Qt::Key taste;
@@ -105,13 +106,13 @@ TEST_F(Unit1EingabeTest, KeyFilterCannotBeWalkedAroundByModifiersOrInputMethods)
     // Several characters at once are judged one after the other: the third
     // full stop finds two before it.
     form->Edit1->SetText(QStringLiteral("1"));
-    QInputMethodEvent drei_punkte;
-    drei_punkte.setCommitString(QStringLiteral("...2"));
-    QApplication::sendEvent(form->Edit1, &drei_punkte);
+    QInputMethodEvent dreiPunkte;
+    dreiPunkte.setCommitString(QStringLiteral("...2"));
+    QApplication::sendEvent(form->Edit1, &dreiPunkte);
     EXPECT_EQ(form->Edit1->text(), QStringLiteral("1..2"));
 }
 
-TEST_F(Unit1EingabeTest, PastingIsNotFilteredButCtrlVIs) {
+TEST_F(Unit1EingabeTest, EinfuegenWirdNichtGefiltertStrgVSchon) {
     Zeigen();
     QApplication::clipboard()->setText(QStringLiteral("Heute, 5.2."));
     form->Edit1->SetText(QString());
@@ -121,7 +122,7 @@ TEST_F(Unit1EingabeTest, PastingIsNotFilteredButCtrlVIs) {
     EXPECT_EQ(form->Edit1->text(), QStringLiteral("Heute, 5.2")) << "cut to ten characters";
 }
 
-TEST_F(Unit1EingabeTest, BeideDiffIsEnabledOnlyWhileBothFieldsAreFull) {
+TEST_F(Unit1EingabeTest, BeideDiffIstNurBeiVollenFeldernFreigegeben) {
     Zeigen();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form->Timer1->Enabled(); }, 2000));
     EXPECT_TRUE(form->SpeedButton6->isEnabled()) << "the first check after start";
@@ -142,7 +143,7 @@ TEST_F(Unit1EingabeTest, BeideDiffIsEnabledOnlyWhileBothFieldsAreFull) {
     EXPECT_TRUE(form->SpeedButton6->isEnabled());
 }
 
-TEST_F(Unit1EingabeTest, TheDifferenceMessageNamesBothDatesAndTheFourCounts) {
+TEST_F(Unit1EingabeTest, DieDifferenzmeldungNenntBeideDatenUndDieVierZahlen) {
     Zeigen();
     form->SpeedButton3Click();
     form->Edit1->SetText(QStringLiteral("30.05.1945"));
@@ -169,7 +170,7 @@ TEST_F(Unit1EingabeTest, TheDifferenceMessageNamesBothDatesAndTheFourCounts) {
                                                  "4090 Wochen\n28632 Tage")));
 }
 
-TEST_F(Unit1EingabeTest, ABadTextLeavesTheEarlierResultAndShowsNoError) {
+TEST_F(Unit1EingabeTest, EinFalscherTextLaesstDasFruehereErgebnisUndZeigtKeinenFehler) {
     const QString vorStart =
         QStringLiteral("Label4\nLabel5\n\nLabel6\nLabel7\nLabel8\nLabel9\nLabel10");
     form->Edit1->SetText(QStringLiteral("1234567890"));
@@ -193,17 +194,18 @@ TEST_F(Unit1EingabeTest, ABadTextLeavesTheEarlierResultAndShowsNoError) {
 
 // The client area ends between the month navigation (bottom 245) and the date
 // entry row (top 263) when compact, and below the last row (338) when expanded.
-TEST_F(Unit1EingabeTest, CompactAndExpandedFormsShowTheirRows) {
+TEST_F(Unit1EingabeTest, KompakteUndErweiterteFormZeigenIhreZeilen) {
     Zeigen();
     const auto bild = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
-    const int hoehe_kompakt = form->ClientArea()->height();
+    const int hoeheKompakt = form->ClientArea()->height();
     EXPECT_TRUE(form->IstEingeklappt());
     EXPECT_EQ(form->Width(), 212);
     EXPECT_EQ(form->Height(), 306);
-    EXPECT_GE(hoehe_kompakt, 245);
-    EXPECT_LE(hoehe_kompakt, 263);
+    EXPECT_GE(hoeheKompakt, 245);
+    EXPECT_LE(hoeheKompakt, 263);
     EXPECT_EQ(form->SpeedButton3->toolTip(), QStringLiteral("Einstellung öffnen"));
-    EXPECT_EQ(bild(form->SpeedButton3->icon()), form->ImageList1.GetBitmap(3).toImage());
+    EXPECT_EQ(bild(form->SpeedButton3->icon()),
+              form->ImageList1.GetBitmap(Listenplatz(TBild::PfeilRunter)).toImage());
 
     QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
     EXPECT_FALSE(form->IstEingeklappt());
@@ -212,15 +214,16 @@ TEST_F(Unit1EingabeTest, CompactAndExpandedFormsShowTheirRows) {
     EXPECT_GE(form->ClientArea()->height(), 338);
     EXPECT_LT(form->ClientArea()->width(), 236) << "the right column stays outside";
     EXPECT_EQ(form->SpeedButton3->toolTip(), QStringLiteral("Einstellung schließen"));
-    EXPECT_EQ(bild(form->SpeedButton3->icon()), form->ImageList1.GetBitmap(2).toImage());
+    EXPECT_EQ(bild(form->SpeedButton3->icon()),
+              form->ImageList1.GetBitmap(Listenplatz(TBild::PfeilHoch)).toImage());
 
     QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
     EXPECT_TRUE(form->IstEingeklappt());
     EXPECT_EQ(form->Height(), 306);
-    EXPECT_EQ(form->ClientArea()->height(), hoehe_kompakt);
+    EXPECT_EQ(form->ClientArea()->height(), hoeheKompakt);
 }
 
-TEST_F(Unit1EingabeTest, InfoMessagesAndBeenden) {
+TEST_F(Unit1EingabeTest, InfomeldungenUndBeenden) {
     form->KalenderInfo1->trigger();
     form->Info1->trigger();
     ASSERT_EQ(meldungen.size(), 2);

@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "tests/support/Fehlermerker.h"
 #include "tests/ui/main/Form1Fixture.h"
 #include "ui/widgets/Ereignisse.h"
 
@@ -21,7 +22,7 @@ std::unique_ptr<TForm1> NeuesFenster(const TEinstellungsordner& ordner, QStringL
     return form;
 }
 
-TEST_F(Unit1EinstellungenTest, AMissingFileIsReportedAtCreationAndNotCreated) {
+TEST_F(Unit1EinstellungenTest, EineFehlendeDateiWirdBeimErstellenGemeldetUndNichtAngelegt) {
     TEinstellungsordner leer;
     QStringList gesehen;
     auto neu = NeuesFenster(leer, gesehen, nullptr);
@@ -32,7 +33,7 @@ TEST_F(Unit1EinstellungenTest, AMissingFileIsReportedAtCreationAndNotCreated) {
     EXPECT_EQ(QSize(neu->Width(), neu->Height()), QSize(212, 306));
 }
 
-TEST_F(Unit1EinstellungenTest, OnlyTheStoredPositionSurvivesCreation) {
+TEST_F(Unit1EinstellungenTest, NurDieGespeichertePositionUeberstehtDasErstellen) {
     TEinstellungsordner ordner;
     QStringList gesehen;
     auto neu = NeuesFenster(
@@ -44,7 +45,7 @@ TEST_F(Unit1EinstellungenTest, OnlyTheStoredPositionSurvivesCreation) {
     EXPECT_TRUE(neu->IstEingeklappt());
 }
 
-TEST_F(Unit1EinstellungenTest, ClosingWritesTheFourBoundsInTheirOrder) {
+TEST_F(Unit1EinstellungenTest, SchliessenSchreibtDieVierGrenzenInIhrerReihenfolge) {
     TEinstellungsordner ordner;
     QStringList gesehen;
     auto neu = NeuesFenster(ordner, gesehen, nullptr);
@@ -60,15 +61,9 @@ TEST_F(Unit1EinstellungenTest, ClosingWritesTheFourBoundsInTheirOrder) {
         QByteArray("[Position]\r\nFormTop=9\r\nFormLeft=7\r\nFormHeight=398\r\nFormWidth=212\r\n"));
 }
 
-TEST_F(Unit1EinstellungenTest, AFileThatCannotBeWrittenKeepsTheWindowOpenAtEveryClose) {
+TEST_F(Unit1EinstellungenTest, EineUnschreibbareDateiHaeltDasFensterBeiJedemSchliessenOffen) {
     QStringList fehler;
-    FehlerAnzeigeSetzen([&](const std::exception_ptr& e) {
-        try {
-            std::rethrow_exception(e);
-        } catch (const std::exception& x) {
-            fehler << QString::fromUtf8(x.what());
-        }
-    });
+    FehlerAnzeigeSetzen(FehlerMerken(fehler));
     // A folder that does not exist: the program never creates it.
     const std::string pfad = einstellungen.Pfad(QStringLiteral("fehlt/data1.ini"));
     form->EinstellungsDatei = [&] { return pfad; };

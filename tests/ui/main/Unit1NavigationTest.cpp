@@ -15,12 +15,12 @@ QStringList Erwartet(const char* monat, const char* datum, const char* lang, con
     return {monat, datum, lang, tag, tag, woche};
 }
 
-TEST_F(Unit1NavigationTest, StartShowsTodayInEveryField) {
+TEST_F(Unit1NavigationTest, StartZeigtHeuteInJedemFeld) {
     EXPECT_EQ(Anzeige(),
               Erwartet("Februar", "5.02.2024", "Montag, 5. Februar 2024", "5", "6. Woche"));
 }
 
-TEST_F(Unit1NavigationTest, ZeigenShowsTheTypedDateEvenWhereADirectSetWouldFail) {
+TEST_F(Unit1NavigationTest, ZeigenZeigtDasGetippteDatumAuchWoDirektesSetzenScheiterte) {
     struct Fall {
         const char* vorher;
         const char* text;
@@ -48,7 +48,7 @@ TEST_F(Unit1NavigationTest, ZeigenShowsTheTypedDateEvenWhereADirectSetWouldFail)
     }
 }
 
-TEST_F(Unit1NavigationTest, ZeigenWithATextThatIsNoDateFailsAndChangesNothing) {
+TEST_F(Unit1NavigationTest, ZeigenMitEinemTextDerKeinDatumIstScheitertUndAendertNichts) {
     for (const char* text : {"31.02.2020", "", "1..2", "1234567890"}) {
         form->Edit1->SetText(QString::fromLatin1(text));
         const QStringList vorher = Anzeige();
@@ -62,7 +62,7 @@ TEST_F(Unit1NavigationTest, ZeigenWithATextThatIsNoDateFailsAndChangesNothing) {
     }
 }
 
-TEST_F(Unit1NavigationTest, MonthButtonsClampTheDayToTheNewMonth) {
+TEST_F(Unit1NavigationTest, MonatsknoepfeBegrenzenDenTagAufDenNeuenMonat) {
     struct Fall {
         const char* start;
         TSpeedButton* TForm1::*knopf;
@@ -86,7 +86,7 @@ TEST_F(Unit1NavigationTest, MonthButtonsClampTheDayToTheNewMonth) {
     }
 }
 
-TEST_F(Unit1NavigationTest, AMonthStepBeyondTheCalendarsRangeFailsAndKeepsTheDate) {
+TEST_F(Unit1NavigationTest, EinMonatsschrittUeberDenBereichScheitertUndBehaeltDasDatum) {
     const std::vector<std::pair<const char*, void (TForm1::*)()>> faelle{
         {"15.01.0001", &TForm1::SpeedButton1Click}, {"15.12.9999", &TForm1::SpeedButton2Click}};
     for (const auto& [start, schritt] : faelle) {
@@ -103,7 +103,7 @@ TEST_F(Unit1NavigationTest, AMonthStepBeyondTheCalendarsRangeFailsAndKeepsTheDat
     }
 }
 
-TEST_F(Unit1NavigationTest, TodayTestDatesAndTheirMenus) {
+TEST_F(Unit1NavigationTest, HeuteTestdatenUndIhreMenues) {
     UhrSetzen([] { return TLokaleZeit{2024, 9, 1, 23, 59, 0, 0}; });
     QTest::mouseClick(form->SpeedButton7, Qt::LeftButton);  // "H"
     EXPECT_EQ(form->Edit1->text(), QStringLiteral("01.09.2024"));
@@ -131,7 +131,7 @@ TEST_F(Unit1NavigationTest, TodayTestDatesAndTheirMenus) {
 
 // "Heute" sets day 1 first: setting year and month on the old day would meet a
 // date that does not exist (31 April, 29 February 2023) and stop there.
-TEST_F(Unit1NavigationTest, HeuteReachesTodayFromDaysThatTodaysMonthLacks) {
+TEST_F(Unit1NavigationTest, HeuteErreichtHeuteAuchVonTagenDieDemMonatFehlen) {
     struct Fall {
         const char* start;
         TLokaleZeit heute;
@@ -163,7 +163,7 @@ TEST_F(Unit1NavigationTest, HeuteReachesTodayFromDaysThatTodaysMonthLacks) {
     }
 }
 
-TEST_F(Unit1NavigationTest, TOpensTheTestMenuTwoPixelsIntoTheButton) {
+TEST_F(Unit1NavigationTest, TOeffnetDasTestmenueZweiPixelImKnopf) {
     Zeigen();
     form->SpeedButton3Click();  // expanded, so that "T" is in view
     QTest::mouseClick(form->SpeedButton8, Qt::LeftButton);
@@ -172,7 +172,7 @@ TEST_F(Unit1NavigationTest, TOpensTheTestMenuTwoPixelsIntoTheButton) {
     form->PopupMenu1->close();
 }
 
-TEST_F(Unit1NavigationTest, DayStepperSetsTheDayAndIgnoresDaysTheMonthLacks) {
+TEST_F(Unit1NavigationTest, TagesschalterSetztDenTagUndUebergehtFehlendeTage) {
     form->Edit1->SetText(QStringLiteral("30.04.2024"));
     form->SpeedButton4Click();
     Zeigen();
@@ -205,13 +205,13 @@ TEST_F(Unit1NavigationTest, DayStepperSetsTheDayAndIgnoresDaysTheMonthLacks) {
     EXPECT_EQ(form->Label2->text(), QStringLiteral("2.04.2024"));
 }
 
-TEST_F(Unit1NavigationTest, ShowingTheWindowTakesTheStepperPositionFromTheDayField) {
+TEST_F(Unit1NavigationTest, ZeigenDesFenstersNimmtDieSchalterstellungAusDemTagesfeld) {
     form->Edit4->SetText(QStringLiteral("12"));
     Zeigen();
     EXPECT_EQ(form->UpDown1->Position(), 12);
 }
 
-TEST_F(Unit1NavigationTest, AClickOnADayOfTheGridRefreshesTheLabels) {
+TEST_F(Unit1NavigationTest, EinKlickAufEinenTagDesRastersErneuertDieLabels) {
     Zeigen();
     // February 2024 starts on a Thursday: the 15th is in week row 3, column 3.
     const QRect zelle = form->Calendar1->ZellRechteck(3, 3);

@@ -26,7 +26,7 @@ QString TextVon(QWidget* w) {
 
 using Unit1LayoutTest = Form1Fixture;
 
-TEST_F(Unit1LayoutTest, EveryControlHasItsPlaceTextAndHint) {
+TEST_F(Unit1LayoutTest, JedesSteuerelementHatPlatzTextUndHinweis) {
     Zeigen();  // the places hold once the frame has been laid out and drawn
     TForm1& f = *form;
     const std::vector<Steuerelement> tabelle{
@@ -91,7 +91,7 @@ TEST_F(Unit1LayoutTest, EveryControlHasItsPlaceTextAndHint) {
 
 // GroupBox1 looks like a group box: its caption begins a few pixels in from the
 // window's left edge, and an etched frame runs along the edges.
-TEST_F(Unit1LayoutTest, TheFrameShowsItsCaptionSetInAndAnEtchedEdge) {
+TEST_F(Unit1LayoutTest, DerRahmenZeigtSeineEingesetzteBeschriftungUndEineGeaetzteKante) {
     Zeigen();
     const QImage bild = form->GroupBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QPalette& farben = form->GroupBox1->palette();
@@ -103,23 +103,23 @@ TEST_F(Unit1LayoutTest, TheFrameShowsItsCaptionSetInAndAnEtchedEdge) {
     EXPECT_EQ(bild.pixel(2, mitte), flaeche);
 
     // The caption's leftmost ink, ignoring the frame's lines along the edges.
-    int erste_spalte = -1;
-    for (int x = 0; x < 60 && erste_spalte < 0; ++x) {
+    int ersteSpalte = -1;
+    for (int x = 0; x < 60 && ersteSpalte < 0; ++x) {
         for (int y = 0; y < zeilen; ++y) {
             const QRgb p = bild.pixel(x, y);
             const bool kante =
                 p == farben.color(QPalette::Dark).rgb() || p == farben.color(QPalette::Light).rgb();
             if (p != flaeche && !(kante && (x < 2 || y >= zeilen / 2 - 1))) {
-                erste_spalte = x;
+                ersteSpalte = x;
                 break;
             }
         }
     }
-    EXPECT_GE(erste_spalte, 6) << "the caption stands a few pixels in";
-    EXPECT_LE(erste_spalte, 12);
+    EXPECT_GE(ersteSpalte, 6) << "the caption stands a few pixels in";
+    EXPECT_LE(ersteSpalte, 12);
 }
 
-TEST_F(Unit1LayoutTest, WindowFrameMenusAndComponents) {
+TEST_F(Unit1LayoutTest, FensterrahmenMenuesUndKomponenten) {
     TForm1& f = *form;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Tagora4.0"));
     EXPECT_EQ(f.minimumSize(), f.maximumSize()) << "the user cannot resize the window";
@@ -158,7 +158,7 @@ TEST_F(Unit1LayoutTest, WindowFrameMenusAndComponents) {
     }
 }
 
-TEST_F(Unit1LayoutTest, TabVisitsTheGridAndTheFourEditFieldsOnly) {
+TEST_F(Unit1LayoutTest, TabBesuchtNurDasRasterUndDieVierEingabefelder) {
     Zeigen();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

@@ -1,3 +1,4 @@
+#include "tests/support/Fehlermerker.h"
 #include "ui/widgets/Ereignisse.h"
 
 #include <gtest/gtest.h>
@@ -12,19 +13,11 @@ namespace {
 struct EreignisseFixture : ::testing::Test {
     std::vector<std::string> gezeigt;
 
-    void SetUp() override {
-        FehlerAnzeigeSetzen([this](const std::exception_ptr& fehler) {
-            try {
-                std::rethrow_exception(fehler);
-            } catch (const std::exception& e) {
-                gezeigt.emplace_back(e.what());
-            }
-        });
-    }
+    void SetUp() override { FehlerAnzeigeSetzen(FehlerMerken(gezeigt)); }
     void TearDown() override { FehlerAnzeigeSetzen({}); }
 };
 
-TEST_F(EreignisseFixture, AHandlerErrorEndsAtTheBoundaryAndIsShownOnce) {
+TEST_F(EreignisseFixture, EinHandlerfehlerEndetAnDerGrenzeUndWirdEinmalGezeigt) {
     int schritte = 0;
     EXPECT_FALSE(HandlerAusfuehren([&] {
         ++schritte;
@@ -37,7 +30,7 @@ TEST_F(EreignisseFixture, AHandlerErrorEndsAtTheBoundaryAndIsShownOnce) {
     EXPECT_EQ(gezeigt, std::vector<std::string>{"kaputt"});
 }
 
-TEST_F(EreignisseFixture, MenuItemsRunTheirHandlerAcrossTheBoundary) {
+TEST_F(EreignisseFixture, MenuepunkteFuehrenIhrenHandlerUeberDieGrenzeAus) {
     QAction eintrag(QStringLiteral("Beenden"));
     int gewaehlt = 0;
     OnClickSetzen(&eintrag, [&] {
@@ -49,7 +42,7 @@ TEST_F(EreignisseFixture, MenuItemsRunTheirHandlerAcrossTheBoundary) {
     EXPECT_EQ(gezeigt, std::vector<std::string>{"erste Wahl"});
 }
 
-TEST(EreignisseOhneAnzeigeTest, WithoutADisplayTheErrorGoesToTheCaller) {
+TEST(EreignisseOhneAnzeigeTest, OhneAnzeigeGehtDerFehlerAnDenAufrufer) {
     EXPECT_THROW(HandlerAusfuehren([] { throw std::runtime_error("weiter"); }), std::runtime_error);
 }
 

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "dates/datum.h"
+#include "dates/Datum.h"
+#include "tests/dates/TestHilfen.h"
 #include "ui/widgets/KalenderRaster.h"
 
 namespace {
@@ -15,12 +16,8 @@ namespace {
 using TZelle = TKalenderRaster::TZelle;
 using TZug = TKalenderRaster::TZug;
 
-const char* const CodierMeldung = "Ungültiges Argument zum Codieren des Datums";
-
-TDate D(int jahr, int monat, int tag) {
-    return DatumCodieren(static_cast<std::uint16_t>(jahr), static_cast<std::uint16_t>(monat),
-                         static_cast<std::uint16_t>(tag));
-}
+using testhilfen::CodierMeldung;
+using testhilfen::D;
 
 class KalenderRasterTest : public ::testing::Test {
 protected:
@@ -57,13 +54,13 @@ std::vector<int> Wochenzellen(const TKalenderRaster& raster) {
     return tage;
 }
 
-TEST_F(KalenderRasterTest, StartsOnTodayWithMondayFirst) {
+TEST_F(KalenderRasterTest, BeginntAufHeuteMitMontagZuerst) {
     const TKalenderRaster raster;
     EXPECT_EQ(raster.Datum(), D(2024, 2, 5));
     EXPECT_EQ(raster.StartOfWeek(), 1);
 }
 
-TEST_F(KalenderRasterTest, DropsTheTimeOfDayAndRefusesDatesOutsideTheRange) {
+TEST_F(KalenderRasterTest, VerwirftDieUhrzeitUndWeistDatenAusserhalbAb) {
     const TKalenderRaster raster(D(2024, 2, 5) + 0.75);
     EXPECT_EQ(raster.Datum(), D(2024, 2, 5));
     EXPECT_EQ(raster.Day(), 5);
@@ -73,25 +70,25 @@ TEST_F(KalenderRasterTest, DropsTheTimeOfDayAndRefusesDatesOutsideTheRange) {
 
 struct Monatsbild {
     int jahr, monat;
-    int start_of_week;
+    int wochenbeginn;
     TZelle erster;  // where day 1 stands
     int letzter;    // days in the month
-    TZelle letzte_zelle;
-    int leere_zeilen_unten;  // week rows without any day at the bottom
+    TZelle letzteZelle;
+    int leereZeilenUnten;  // week rows without any day at the bottom
 };
 
 void PrintTo(const Monatsbild& m, std::ostream* os) {
-    *os << m.monat << "/" << m.jahr << " from weekday " << m.start_of_week;
+    *os << m.monat << "/" << m.jahr << " from weekday " << m.wochenbeginn;
 }
 
 class Monatsbilder : public KalenderRasterTest, public ::testing::WithParamInterface<Monatsbild> {};
 
-TEST_P(Monatsbilder, DaysFollowDayOneInReadingOrder) {
+TEST_P(Monatsbilder, TageFolgenDemErstenInLeserichtung) {
     const Monatsbild& m = GetParam();
-    const TKalenderRaster raster(D(m.jahr, m.monat, 10), m.start_of_week);
+    const TKalenderRaster raster(D(m.jahr, m.monat, 10), m.wochenbeginn);
     EXPECT_EQ(raster.TageImMonat(), m.letzter);
     EXPECT_EQ(raster.TagInZelle(m.erster), 1);
-    EXPECT_EQ(raster.TagInZelle(m.letzte_zelle), m.letzter);
+    EXPECT_EQ(raster.TagInZelle(m.letzteZelle), m.letzter);
 
     // Blank cells, then 1..last without a gap, then blank cells.
     const std::vector<int> tage = Wochenzellen(raster);
@@ -100,7 +97,7 @@ TEST_P(Monatsbilder, DaysFollowDayOneInReadingOrder) {
         const int erwartet = (i >= vorne && i < vorne + m.letzter) ? i - vorne + 1 : 0;
         EXPECT_EQ(tage[static_cast<std::size_t>(i)], erwartet) << "cell " << i;
     }
-    for (int zeile = 7 - m.leere_zeilen_unten; zeile <= 6; ++zeile) {
+    for (int zeile = 7 - m.leereZeilenUnten; zeile <= 6; ++zeile) {
         for (int spalte = 0; spalte < 7; ++spalte) {
             EXPECT_EQ(raster.ZellText({spalte, zeile}), "") << spalte << "," << zeile;
         }
@@ -126,20 +123,20 @@ INSTANTIATE_TEST_SUITE_P(KalenderRaster, Monatsbilder,
                              Monatsbild{1, 1, 1, {0, 1}, 31, {2, 5}, 1},
                              Monatsbild{9999, 12, 1, {2, 1}, 31, {4, 5}, 1}));
 
-TEST_F(KalenderRasterTest, HeaderShowsShortNamesFromTheFirstColumnsWeekday) {
-    const std::array<const char*, 7> ab_montag = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
-    const std::array<const char*, 7> ab_sonntag = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+TEST_F(KalenderRasterTest, KopfZeigtKurznamenAbDemWochentagDerErstenSpalte) {
+    const std::array<const char*, 7> abMontag = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+    const std::array<const char*, 7> abSonntag = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
     TKalenderRaster raster(D(2024, 2, 5));
     for (int spalte = 0; spalte < 7; ++spalte) {
-        EXPECT_EQ(raster.ZellText({spalte, 0}), ab_montag[static_cast<std::size_t>(spalte)]);
+        EXPECT_EQ(raster.ZellText({spalte, 0}), abMontag[static_cast<std::size_t>(spalte)]);
     }
     raster.SetStartOfWeek(0);
     for (int spalte = 0; spalte < 7; ++spalte) {
-        EXPECT_EQ(raster.KopfText(spalte), ab_sonntag[static_cast<std::size_t>(spalte)]);
+        EXPECT_EQ(raster.KopfText(spalte), abSonntag[static_cast<std::size_t>(spalte)]);
     }
 }
 
-TEST_F(KalenderRasterTest, HeaderFollowsTheLocaleSettings) {
+TEST_F(KalenderRasterTest, KopfFolgtDenLocaleEinstellungen) {
     TDatumseinstellungen englisch = TDatumseinstellungen::Rueckfall();
     englisch.KurzeTagesnamen = {"", "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     DatumseinstellungenSetzen(englisch);
@@ -149,7 +146,7 @@ TEST_F(KalenderRasterTest, HeaderFollowsTheLocaleSettings) {
     EXPECT_EQ(raster.KopfText(6), "Sun");
 }
 
-TEST_F(KalenderRasterTest, InvalidStartOfWeekIsIgnored) {
+TEST_F(KalenderRasterTest, UngueltigerWochenbeginnWirdUebergangen) {
     TKalenderRaster raster(D(2024, 9, 1));
     for (const int falsch : {-1, 7, 100}) {
         raster.SetStartOfWeek(falsch);
@@ -158,7 +155,7 @@ TEST_F(KalenderRasterTest, InvalidStartOfWeekIsIgnored) {
     EXPECT_EQ(raster.TagInZelle({6, 1}), 1);
 }
 
-TEST_F(KalenderRasterTest, HeaderAndCellsOutsideTheGridShowNoDay) {
+TEST_F(KalenderRasterTest, KopfUndZellenAusserhalbZeigenKeinenTag) {
     const TKalenderRaster raster(D(2021, 2, 10));
     for (const TZelle z :
          {TZelle{0, 0}, TZelle{-1, 1}, TZelle{7, 1}, TZelle{0, 7}, TZelle{3, -1}}) {
@@ -179,7 +176,7 @@ void PrintTo(const Auswahl& a, std::ostream* os) {
 class SelektierteZelle : public KalenderRasterTest,
                          public ::testing::WithParamInterface<Auswahl> {};
 
-TEST_P(SelektierteZelle, IsTheCellOfTheDay) {
+TEST_P(SelektierteZelle, IstDieZelleDesTages) {
     const Auswahl& a = GetParam();
     const TKalenderRaster raster(D(a.jahr, a.monat, a.tag));
     EXPECT_EQ(raster.Selektiert(), a.zelle);
@@ -194,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(KalenderRaster, SelektierteZelle,
                                            Auswahl{2024, 9, 30, {0, 6}},
                                            Auswahl{2021, 2, 28, {6, 4}}));
 
-TEST_F(KalenderRasterTest, EveryDayLiesInTheCellOfItsWeekdayAndShowsThere) {
+TEST_F(KalenderRasterTest, JederTagLiegtInDerZelleSeinesWochentagsUndZeigtSichDort) {
     for (const auto& [jahr, monat] : {std::pair{2024, 9}, std::pair{2021, 2}, std::pair{2024, 2},
                                       std::pair{2023, 7}, std::pair{1, 1}, std::pair{9999, 12}}) {
         const TKalenderRaster raster(D(jahr, monat, 15));
@@ -211,7 +208,7 @@ TEST_F(KalenderRasterTest, EveryDayLiesInTheCellOfItsWeekdayAndShowsThere) {
 struct Monatsschritt {
     int jahr, monat, tag;
     int schritt;
-    int neues_jahr, neuer_monat, neuer_tag;
+    int neuesJahr, neuerMonat, neuerTag;
 };
 
 void PrintTo(const Monatsschritt& s, std::ostream* os) {
@@ -221,15 +218,15 @@ void PrintTo(const Monatsschritt& s, std::ostream* os) {
 class Monatsschritte : public KalenderRasterTest,
                        public ::testing::WithParamInterface<Monatsschritt> {};
 
-TEST_P(Monatsschritte, KeepTheDayOrTheNewMonthsLastDay) {
+TEST_P(Monatsschritte, BehaltenDenTagOderDenLetztenDesNeuenMonats) {
     const Monatsschritt& s = GetParam();
     TKalenderRaster raster(D(s.jahr, s.monat, s.tag));
     raster.MonatSchritt(s.schritt);
-    EXPECT_EQ(raster.Datum(), D(s.neues_jahr, s.neuer_monat, s.neuer_tag));
-    EXPECT_EQ(raster.Year(), s.neues_jahr);
-    EXPECT_EQ(raster.Month(), s.neuer_monat);
-    EXPECT_EQ(raster.Day(), s.neuer_tag);
-    EXPECT_EQ(raster.Selektiert(), ZelleNachKalender(s.neues_jahr, s.neuer_monat, s.neuer_tag));
+    EXPECT_EQ(raster.Datum(), D(s.neuesJahr, s.neuerMonat, s.neuerTag));
+    EXPECT_EQ(raster.Year(), s.neuesJahr);
+    EXPECT_EQ(raster.Month(), s.neuerMonat);
+    EXPECT_EQ(raster.Day(), s.neuerTag);
+    EXPECT_EQ(raster.Selektiert(), ZelleNachKalender(s.neuesJahr, s.neuerMonat, s.neuerTag));
 }
 
 INSTANTIATE_TEST_SUITE_P(KalenderRaster, Monatsschritte,
@@ -245,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(KalenderRaster, Monatsschritte,
                                            Monatsschritt{1, 2, 1, -1, 1, 1, 1},
                                            Monatsschritt{9999, 11, 30, +1, 9999, 12, 30}));
 
-TEST_F(KalenderRasterTest, MonthBackFromJanuaryKeepsTheDayInDecember) {
+TEST_F(KalenderRasterTest, MonatZurueckAusDemJanuarBehaeltDenTagImDezember) {
     for (int tag = 1; tag <= 31; ++tag) {
         TKalenderRaster raster(D(2024, 1, tag));
         raster.MonatSchritt(-1);
@@ -253,7 +250,7 @@ TEST_F(KalenderRasterTest, MonthBackFromJanuaryKeepsTheDayInDecember) {
     }
 }
 
-TEST_F(KalenderRasterTest, MonthStepBeyondTheRangeThrowsAndKeepsTheDate) {
+TEST_F(KalenderRasterTest, MonatsschrittUeberDenBereichWirftUndBehaeltDasDatum) {
     struct Fall {
         TDate datum;
         int schritt;
@@ -282,7 +279,7 @@ struct Setzung {
     Teil teil;
     int wert;
     enum { Ignoriert, Geaendert, Fehler } ergebnis;
-    int neues_jahr = 0, neuer_monat = 0, neuer_tag = 0;
+    int neuesJahr = 0, neuerMonat = 0, neuerTag = 0;
 };
 
 void PrintTo(const Setzung& s, std::ostream* os) {
@@ -305,7 +302,7 @@ bool Setzen(TKalenderRaster& raster, Teil teil, int wert) {
 
 class Setzungen : public KalenderRasterTest, public ::testing::WithParamInterface<Setzung> {};
 
-TEST_P(Setzungen, AreIgnoredRefusedOrApplied) {
+TEST_P(Setzungen, WerdenUebergangenAbgewiesenOderAngewandt) {
     const Setzung& s = GetParam();
     const TDate vorher = D(s.jahr, s.monat, s.tag);
     TKalenderRaster raster(vorher);
@@ -328,9 +325,9 @@ TEST_P(Setzungen, AreIgnoredRefusedOrApplied) {
             break;
         case Setzung::Geaendert:
             EXPECT_TRUE(Setzen(raster, s.teil, s.wert));
-            EXPECT_EQ(raster.Datum(), D(s.neues_jahr, s.neuer_monat, s.neuer_tag));
+            EXPECT_EQ(raster.Datum(), D(s.neuesJahr, s.neuerMonat, s.neuerTag));
             EXPECT_EQ(raster.Selektiert(),
-                      ZelleNachKalender(s.neues_jahr, s.neuer_monat, s.neuer_tag));
+                      ZelleNachKalender(s.neuesJahr, s.neuerMonat, s.neuerTag));
             break;
     }
 }
@@ -375,24 +372,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct Bewegung {
     int jahr, monat;
-    int von_tag;
+    int vonTag;
     TZug zug;
-    int nach_tag;  // von_tag again when refused
+    int nachTag;  // vonTag again when refused
 };
 
 void PrintTo(const Bewegung& b, std::ostream* os) {
-    *os << b.von_tag << "." << b.monat << "." << b.jahr << ", move " << static_cast<int>(b.zug);
+    *os << b.vonTag << "." << b.monat << "." << b.jahr << ", move " << static_cast<int>(b.zug);
 }
 
 class Tastenzuege : public KalenderRasterTest, public ::testing::WithParamInterface<Bewegung> {};
 
-TEST_P(Tastenzuege, MoveWithinTheGridWithoutWrapping) {
+TEST_P(Tastenzuege, BewegenImRasterOhneUmbruch) {
     const Bewegung& b = GetParam();
-    const TKalenderRaster raster(D(b.jahr, b.monat, b.von_tag));
-    const TZelle ziel = raster.Zug(ZelleNachKalender(b.jahr, b.monat, b.von_tag), b.zug);
+    const TKalenderRaster raster(D(b.jahr, b.monat, b.vonTag));
+    const TZelle ziel = raster.Zug(ZelleNachKalender(b.jahr, b.monat, b.vonTag), b.zug);
     // The cell itself, not only the day it shows: a refused move stays put.
-    EXPECT_EQ(ziel, ZelleNachKalender(b.jahr, b.monat, b.nach_tag));
-    EXPECT_EQ(raster.TagInZelle(ziel), b.nach_tag);
+    EXPECT_EQ(ziel, ZelleNachKalender(b.jahr, b.monat, b.nachTag));
+    EXPECT_EQ(raster.TagInZelle(ziel), b.nachTag);
 }
 
 // September 2024: 1 stands alone in row 1 under Sunday, 30 alone in row 6
@@ -416,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P(
         Bewegung{2024, 9, 28, TZug::SeiteHoch, 28}, Bewegung{2021, 2, 10, TZug::SeiteHoch, 3},
         Bewegung{2021, 2, 10, TZug::SeiteRunter, 10}));  // row 6 blank
 
-TEST_F(KalenderRasterTest, BottomRightCellIsAlwaysBlank) {
+TEST_F(KalenderRasterTest, UntereRechteZelleIstImmerLeer) {
     // Even a 31-day month that begins on a Sunday ends in column 1 of row 6.
     for (int monat = 1; monat <= 12; ++monat) {
         const TKalenderRaster raster(D(2024, monat, 1));
@@ -427,21 +424,21 @@ TEST_F(KalenderRasterTest, BottomRightCellIsAlwaysBlank) {
 }
 
 struct Radzug {
-    int jahr, monat, von_tag;
+    int jahr, monat, vonTag;
     int zeilen;
-    int nach_tag;
+    int nachTag;
 };
 
 void PrintTo(const Radzug& r, std::ostream* os) {
-    *os << r.von_tag << "." << r.monat << "." << r.jahr << ", " << r.zeilen << " rows";
+    *os << r.vonTag << "." << r.monat << "." << r.jahr << ", " << r.zeilen << " rows";
 }
 
 class Raddrehungen : public KalenderRasterTest, public ::testing::WithParamInterface<Radzug> {};
 
-TEST_P(Raddrehungen, MoveWholeWeekRowsWithinRowsOneToSix) {
+TEST_P(Raddrehungen, BewegenGanzeWochenzeilenInDenZeilenEinsBisSechs) {
     const Radzug& r = GetParam();
-    const TKalenderRaster raster(D(r.jahr, r.monat, r.von_tag));
-    EXPECT_EQ(raster.TagInZelle(raster.Rad(raster.Selektiert(), r.zeilen)), r.nach_tag);
+    const TKalenderRaster raster(D(r.jahr, r.monat, r.vonTag));
+    EXPECT_EQ(raster.TagInZelle(raster.Rad(raster.Selektiert(), r.zeilen)), r.nachTag);
 }
 
 INSTANTIATE_TEST_SUITE_P(KalenderRaster, Raddrehungen,

@@ -8,9 +8,9 @@
 #include <chrono>
 #include <ostream>
 
-#include "dates/datum.h"
-#include "dates/kalenderwoche.h"
-#include "dates/wochenregel.h"
+#include "dates/Datum.h"
+#include "dates/Kalenderwoche.h"
+#include "dates/Wochenregel.h"
 #include "tests/ui/widgets/MonatsKalenderDruck.h"
 #include "ui/widgets/MonatsKalenderRaster.h"
 

@@ -16,17 +16,14 @@
 #include <stdexcept>
 #include <vector>
 
-#include "dates/datum.h"
+#include "dates/Datum.h"
+#include "tests/dates/TestHilfen.h"
 #include "ui/widgets/TCalendar.h"
 
 namespace {
 
-const char* const CodierMeldung = "Ungültiges Argument zum Codieren des Datums";
-
-TDate D(int jahr, int monat, int tag) {
-    return DatumCodieren(static_cast<std::uint16_t>(jahr), static_cast<std::uint16_t>(monat),
-                         static_cast<std::uint16_t>(tag));
-}
+using testhilfen::CodierMeldung;
+using testhilfen::D;
 
 struct Zelle {
     int spalte = -1;
@@ -46,8 +43,8 @@ protected:
         kalender_->setGeometry(7, 11, 190, 170);
         kalender_->OnChange = [this] {
             ++aenderungen_;
-            im_onchange_.push_back({kalender_->CalendarDate(), kalender_->SelektierteSpalte(),
-                                    kalender_->SelektierteZeile()});
+            imOnChange_.push_back({kalender_->CalendarDate(), kalender_->SelektierteSpalte(),
+                                   kalender_->SelektierteZeile()});
         };
         fenster_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster_.get()));
@@ -99,7 +96,7 @@ protected:
         kalender_->SetDay(tag);
         ASSERT_EQ(kalender_->CalendarDate(), D(jahr, monat, tag));
         aenderungen_ = 0;
-        im_onchange_.clear();
+        imOnChange_.clear();
     }
 
     void ErwarteTag(int tag, int aenderungen) {
@@ -118,13 +115,13 @@ protected:
     std::unique_ptr<QWidget> fenster_;
     TCalendar* kalender_ = nullptr;
     int aenderungen_ = 0;
-    std::vector<Beobachtung> im_onchange_;
+    std::vector<Beobachtung> imOnChange_;
 };
 
 // February 2024: 1-4 in row 1 from Thursday, 5-11 row 2, 12-18 row 3,
 // 19-25 row 4, 26-29 row 5 from Monday; the rest of rows 5 and 6 is blank.
 
-TEST_F(TCalendarTest, StartsOnTodayAndTakesTheKeyboardFocus) {
+TEST_F(TCalendarTest, BeginntAufHeuteUndNimmtDenTastaturfokus) {
     EXPECT_EQ(kalender_->CalendarDate(), D(2024, 2, 5));
     EXPECT_EQ(kalender_->Year(), 2024);
     EXPECT_EQ(kalender_->Month(), 2);
@@ -136,7 +133,7 @@ TEST_F(TCalendarTest, StartsOnTodayAndTakesTheKeyboardFocus) {
     EXPECT_EQ(Selektiert().zeile, 2);
 }
 
-TEST_F(TCalendarTest, ShowsGermanShortNamesFromMondayAndTheMonthsDays) {
+TEST_F(TCalendarTest, ZeigtDeutscheKurznamenAbMontagUndDieTageDesMonats) {
     const char* const kopf[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
     for (int spalte = 0; spalte < 7; ++spalte) {
         EXPECT_EQ(kalender_->ZellText(spalte, 0).toStdString(), kopf[spalte]);
@@ -148,7 +145,7 @@ TEST_F(TCalendarTest, ShowsGermanShortNamesFromMondayAndTheMonthsDays) {
     EXPECT_EQ(kalender_->ZellText(0, 6), "");
 }
 
-TEST_F(TCalendarTest, StartOfWeekMovesColumnsButNotTheDate) {
+TEST_F(TCalendarTest, StartOfWeekVerschiebtSpaltenAberNichtDasDatum) {
     kalender_->SetStartOfWeek(0);
     EXPECT_EQ(kalender_->ZellText(0, 0), "So");
     EXPECT_EQ(kalender_->ZellText(4, 1), "1");  // Thursday is now column 4
@@ -168,7 +165,7 @@ void PrintTo(const Groesse& g, std::ostream* os) { *os << g.breite << "x" << g.h
 
 class TCalendarGroesse : public TCalendarTest, public ::testing::WithParamInterface<Groesse> {};
 
-TEST_P(TCalendarGroesse, CellsShareTheWidthLessSixLinesBySeven) {
+TEST_P(TCalendarGroesse, ZellenTeilenDieBreiteOhneSechsLinienDurchSieben) {
     const Groesse& g = GetParam();
     kalender_->resize(g.breite, g.hoehe);
     for (int zeile = 0; zeile < 7; ++zeile) {
@@ -212,27 +209,27 @@ void Setzen(TCalendar& kalender, Teil teil, int wert) {
     }
 }
 
-TEST_F(TCalendarTest, OnChangeSeesTheNewDateAndSelection) {
+TEST_F(TCalendarTest, OnChangeSiehtDasNeueDatumUndDieAuswahl) {
     kalender_->UseCurrentDate = true;
     kalender_->SetDay(14);
-    ASSERT_EQ(im_onchange_.size(), 1U);
-    EXPECT_EQ(im_onchange_[0].datum, D(2024, 2, 14));
-    EXPECT_EQ(im_onchange_[0].spalte, 2);
-    EXPECT_EQ(im_onchange_[0].zeile, 3);
+    ASSERT_EQ(imOnChange_.size(), 1U);
+    EXPECT_EQ(imOnChange_[0].datum, D(2024, 2, 14));
+    EXPECT_EQ(imOnChange_[0].spalte, 2);
+    EXPECT_EQ(imOnChange_[0].zeile, 3);
     EXPECT_FALSE(kalender_->UseCurrentDate);
 
     kalender_->SetMonth(9);
-    ASSERT_EQ(im_onchange_.size(), 2U);
-    EXPECT_EQ(im_onchange_[1].datum, D(2024, 9, 14));
-    EXPECT_EQ(im_onchange_[1].spalte, 5);  // 14 September 2024 is a Saturday
-    EXPECT_EQ(im_onchange_[1].zeile, 3);
+    ASSERT_EQ(imOnChange_.size(), 2U);
+    EXPECT_EQ(imOnChange_[1].datum, D(2024, 9, 14));
+    EXPECT_EQ(imOnChange_[1].spalte, 5);  // 14 September 2024 is a Saturday
+    EXPECT_EQ(imOnChange_[1].zeile, 3);
 
     kalender_->SetYear(1945);
-    ASSERT_EQ(im_onchange_.size(), 3U);
-    EXPECT_EQ(im_onchange_[2].datum, D(1945, 9, 14));
+    ASSERT_EQ(imOnChange_.size(), 3U);
+    EXPECT_EQ(imOnChange_[2].datum, D(1945, 9, 14));
 }
 
-TEST_F(TCalendarTest, IgnoredSettingsRaiseNoOnChange) {
+TEST_F(TCalendarTest, UebergangeneSetzungenLoesenKeinOnChangeAus) {
     for (const Fall f :
          {Fall{Teil::Jahr, 0}, Fall{Teil::Jahr, 2024}, Fall{Teil::Monat, -1}, Fall{Teil::Monat, 13},
           Fall{Teil::Monat, 2}, Fall{Teil::Tag, 0}, Fall{Teil::Tag, 5}, Fall{Teil::Tag, 30}}) {
@@ -242,7 +239,7 @@ TEST_F(TCalendarTest, IgnoredSettingsRaiseNoOnChange) {
     EXPECT_EQ(aenderungen_, 0);
 }
 
-TEST_F(TCalendarTest, FailedSettingsThrowKeepTheDateAndRaiseNoOnChange) {
+TEST_F(TCalendarTest, GescheiterteSetzungenWerfenUndBehaltenDasDatumOhneOnChange) {
     Zeigen(2024, 1, 31);
     for (const Fall f : {Fall{Teil::Jahr, 10000}, Fall{Teil::Jahr, 70000}, Fall{Teil::Monat, 2},
                          Fall{Teil::Monat, 11}}) {
@@ -258,18 +255,18 @@ TEST_F(TCalendarTest, FailedSettingsThrowKeepTheDateAndRaiseNoOnChange) {
     ErwarteTag(31, 0);
 }
 
-TEST_F(TCalendarTest, MonthStepsRaiseOneOnChangeEach) {
+TEST_F(TCalendarTest, MonatsschritteLoesenJeEinOnChangeAus) {
     Zeigen(2024, 3, 31);
     kalender_->PrevMonth();
     EXPECT_EQ(kalender_->CalendarDate(), D(2024, 2, 29));
     kalender_->NextMonth();
     EXPECT_EQ(kalender_->CalendarDate(), D(2024, 3, 29));
-    ASSERT_EQ(im_onchange_.size(), 2U);
-    EXPECT_EQ(im_onchange_[0].datum, D(2024, 2, 29));
-    EXPECT_EQ(im_onchange_[1].datum, D(2024, 3, 29));
+    ASSERT_EQ(imOnChange_.size(), 2U);
+    EXPECT_EQ(imOnChange_[0].datum, D(2024, 2, 29));
+    EXPECT_EQ(imOnChange_[1].datum, D(2024, 3, 29));
 }
 
-TEST_F(TCalendarTest, MonthStepsBeyondTheRangeThrowWithoutOnChange) {
+TEST_F(TCalendarTest, MonatsschritteUeberDenBereichWerfenOhneOnChange) {
     Zeigen(1, 1, 20);
     EXPECT_THROW(kalender_->PrevMonth(), EConvertError);
     EXPECT_EQ(kalender_->CalendarDate(), D(1, 1, 20));
@@ -279,7 +276,7 @@ TEST_F(TCalendarTest, MonthStepsBeyondTheRangeThrowWithoutOnChange) {
     EXPECT_EQ(aenderungen_, 0);
 }
 
-TEST_F(TCalendarTest, AnErrorFromOnChangeReachesTheCallerAfterTheDateIsStored) {
+TEST_F(TCalendarTest, EinFehlerAusOnChangeErreichtDenAufruferNachDemSpeichernDesDatums) {
     kalender_->OnChange = [] { throw std::runtime_error("Handler"); };
     EXPECT_THROW(kalender_->SetDay(14), std::runtime_error);
     EXPECT_EQ(kalender_->Day(), 14);
@@ -289,21 +286,21 @@ TEST_F(TCalendarTest, AnErrorFromOnChangeReachesTheCallerAfterTheDateIsStored) {
 
 // --- mouse ---
 
-TEST_F(TCalendarTest, ClickOnADaySelectsItAndRaisesOneOnChange) {
+TEST_F(TCalendarTest, KlickAufEinenTagWaehltIhnMitEinemOnChange) {
     Klick(ZelleVon(14));
     ErwarteTag(14, 1);
-    ASSERT_EQ(im_onchange_.size(), 1U);
-    EXPECT_EQ(im_onchange_[0].datum, D(2024, 2, 14));
+    ASSERT_EQ(imOnChange_.size(), 1U);
+    EXPECT_EQ(imOnChange_[0].datum, D(2024, 2, 14));
     Klick(ZelleVon(29));
     ErwarteTag(29, 2);
 }
 
-TEST_F(TCalendarTest, ClickOnTheSelectedDayRaisesNothing) {
+TEST_F(TCalendarTest, KlickAufDenGewaehltenTagLoestNichtsAus) {
     Klick(ZelleVon(5));
     ErwarteTag(5, 0);
 }
 
-TEST_F(TCalendarTest, ClickOnBlankOrHeaderCellChangesNothing) {
+TEST_F(TCalendarTest, KlickAufLeereOderKopfzelleAendertNichts) {
     for (const Zelle z :
          {Zelle{0, 1}, Zelle{2, 1}, Zelle{4, 5}, Zelle{6, 6}, Zelle{0, 0}, Zelle{3, 0}}) {
         Klick(z);
@@ -314,7 +311,7 @@ TEST_F(TCalendarTest, ClickOnBlankOrHeaderCellChangesNothing) {
     ErwarteTag(5, 0);
 }
 
-TEST_F(TCalendarTest, DragMovesTheSelectionOverDaysAndReleaseSetsTheDay) {
+TEST_F(TCalendarTest, ZiehenBewegtDieAuswahlUndLoslassenSetztDenTag) {
     QTest::mousePress(Fenster(), Qt::LeftButton, {}, Mitte(ZelleVon(12)));
     for (const int tag : {13, 20}) {
         QTest::mouseMove(Fenster(), Mitte(ZelleVon(tag)));
@@ -332,7 +329,7 @@ TEST_F(TCalendarTest, DragMovesTheSelectionOverDaysAndReleaseSetsTheDay) {
     ErwarteTag(20, 1);
 }
 
-TEST_F(TCalendarTest, DragFromTheHeaderSelectsNothing) {
+TEST_F(TCalendarTest, ZiehenAusDemKopfWaehltNichts) {
     QTest::mousePress(Fenster(), Qt::LeftButton, {}, Mitte({2, 0}));
     QTest::mouseMove(Fenster(), Mitte(ZelleVon(14)));
     QTest::mouseRelease(Fenster(), Qt::LeftButton, {}, Mitte(ZelleVon(14)));
@@ -343,7 +340,7 @@ TEST_F(TCalendarTest, DragFromTheHeaderSelectsNothing) {
 // 13 and 14. Close together in time that is a double click.
 class TCalendarDoppelklick : public TCalendarTest {
 protected:
-    void Klicks(int abstand_ms) {
+    void Klicks(int abstandMs) {
         const QPoint a = ImFenster(kalender_->ZellRechteck(1, 3).topRight() + QPoint(0, 10));
         const QPoint b = ImFenster(kalender_->ZellRechteck(2, 3).topLeft() + QPoint(0, 10));
         ASSERT_LE((b - a).manhattanLength(),
@@ -358,23 +355,23 @@ protected:
         senden(a, Qt::LeftButton, QEvent::MouseButtonPress, 0);
         senden(a, Qt::NoButton, QEvent::MouseButtonRelease, 10);
         ASSERT_EQ(kalender_->Day(), 13);
-        senden(b, Qt::LeftButton, QEvent::MouseButtonPress, abstand_ms);
+        senden(b, Qt::LeftButton, QEvent::MouseButtonPress, abstandMs);
         senden(b, Qt::NoButton, QEvent::MouseButtonRelease, 10);
         QTest::lastMouseTimestamp = zeit + 1000;
     }
 };
 
-TEST_F(TCalendarDoppelklick, SecondPressOfADoubleClickSelectsNothing) {
+TEST_F(TCalendarDoppelklick, ZweiterDruckEinesDoppelklicksWaehltNichts) {
     Klicks(10);
     ErwarteTag(13, 1);
 }
 
-TEST_F(TCalendarDoppelklick, TwoSlowClicksSelectTwice) {
+TEST_F(TCalendarDoppelklick, ZweiLangsameKlicksWaehlenZweimal) {
     Klicks(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
     ErwarteTag(14, 2);
 }
 
-TEST_F(TCalendarTest, RightClickOpensThePopupMenuAndSelectsNothing) {
+TEST_F(TCalendarTest, RechtsklickOeffnetDasPopupMenuOhneAuswahl) {
     auto* menue = new QMenu(fenster_.get());
     menue->addAction(QStringLiteral("Heute"));
     kalender_->PopupMenu = menue;
@@ -385,12 +382,12 @@ TEST_F(TCalendarTest, RightClickOpensThePopupMenuAndSelectsNothing) {
     EXPECT_TRUE(QTest::qWaitFor([menue] { return !menue->isVisible(); }, 2000));
 }
 
-TEST_F(TCalendarTest, RightButtonWithoutMenuSelectsNothing) {
+TEST_F(TCalendarTest, RechteTasteOhneMenueWaehltNichts) {
     Klick(ZelleVon(14), Qt::RightButton);
     ErwarteTag(5, 0);
 }
 
-TEST_F(TCalendarTest, ReadOnlyGridIgnoresMouseAndKeys) {
+TEST_F(TCalendarTest, SchreibgeschuetztesRasterUebergehtMausUndTasten) {
     kalender_->ReadOnly = true;
     Klick(ZelleVon(14));
     QTest::keyClick(Fenster(), Qt::Key_Right);
@@ -405,7 +402,7 @@ struct Taste {
     int jahr, monat, tag;
     Qt::Key taste;
     Qt::KeyboardModifiers mods;
-    int neuer_tag;  // the old day when refused
+    int neuerTag;  // the old day when refused
 };
 
 void PrintTo(const Taste& t, std::ostream* os) {
@@ -415,14 +412,14 @@ void PrintTo(const Taste& t, std::ostream* os) {
 
 class TCalendarTasten : public TCalendarTest, public ::testing::WithParamInterface<Taste> {};
 
-TEST_P(TCalendarTasten, MoveTheSelectionAndSetTheDay) {
+TEST_P(TCalendarTasten, BewegenDieAuswahlUndSetzenDenTag) {
     const Taste& t = GetParam();
     Zeigen(t.jahr, t.monat, t.tag);
     QTest::keyClick(Fenster(), t.taste, t.mods);
-    ErwarteTag(t.neuer_tag, t.neuer_tag == t.tag ? 0 : 1);
-    if (t.neuer_tag != t.tag) {
-        ASSERT_EQ(im_onchange_.size(), 1U);
-        EXPECT_EQ(im_onchange_[0].datum, D(t.jahr, t.monat, t.neuer_tag));
+    ErwarteTag(t.neuerTag, t.neuerTag == t.tag ? 0 : 1);
+    if (t.neuerTag != t.tag) {
+        ASSERT_EQ(imOnChange_.size(), 1U);
+        EXPECT_EQ(imOnChange_[0].datum, D(t.jahr, t.monat, t.neuerTag));
     }
 }
 
@@ -450,7 +447,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Taste{2024, 9, 10, Qt::Key_PageDown, {}, 10},  // blank
                       Taste{2024, 2, 9, Qt::Key_Left, Qt::KeypadModifier, 8}));
 
-TEST_F(TCalendarTest, OtherKeysPassThrough) {
+TEST_F(TCalendarTest, AndereTastenGehenDurch) {
     QTest::keyClick(Fenster(), Qt::Key_A);
     QTest::keyClick(Fenster(), Qt::Key_Return);
     ErwarteTag(5, 0);
@@ -468,7 +465,7 @@ protected:
     }
 };
 
-TEST_F(TCalendarRad, DownAndUpMoveOneWeekRowPerNotch) {
+TEST_F(TCalendarRad, RunterUndHochBewegenEineWochenzeileJeRaste) {
     Zeigen(2024, 9, 9);
     Drehen(-120);
     ErwarteTag(16, 1);
@@ -487,7 +484,7 @@ TEST_F(TCalendarRad, DownAndUpMoveOneWeekRowPerNotch) {
     ErwarteTag(2, 7);
 }
 
-TEST_F(TCalendarRad, PartsOfANotchAddUp) {
+TEST_F(TCalendarRad, TeileEinerRasteSummierenSich) {
     Drehen(-60);
     ErwarteTag(5, 0);
     Drehen(-60);
@@ -514,7 +511,7 @@ protected:
     }
 };
 
-TEST_F(TCalendarBild, CellsAndLinesHaveTheirColours) {
+TEST_F(TCalendarBild, ZellenUndLinienHabenIhreFarben) {
     const QImage bild = Bild();
     ASSERT_EQ(bild.size(), QSize(190, 170));
     const QRect kopf = kalender_->ZellRechteck(1, 0);
@@ -533,7 +530,7 @@ TEST_F(TCalendarBild, CellsAndLinesHaveTheirColours) {
     EXPECT_TRUE(Tinte(bild, leer, Rolle(QPalette::Base)).isEmpty());
 }
 
-TEST_F(TCalendarBild, TextsAreCentredInTheirCells) {
+TEST_F(TCalendarBild, TexteSindInIhrenZellenMittig) {
     const QImage bild = Bild();
     const QFontMetrics metrik(kalender_->font());
     struct Probe {
@@ -560,27 +557,27 @@ TEST_F(TCalendarBild, TextsAreCentredInTheirCells) {
     }
 }
 
-TEST_F(TCalendarBild, SelectionIsHighlightedWithOrWithoutFocusAndFramedOnlyWithIt) {
+TEST_F(TCalendarBild, AuswahlIstMitUndOhneFokusHervorgehobenUndNurMitFokusGerahmt) {
     const QRect sel = kalender_->ZellRechteck(0, 2);
     const QImage mit = Bild();
     kalender_->clearFocus();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !kalender_->hasFocus(); }));
     const QImage ohne = Bild();
-    int rahmen_mit = 0;
+    int rahmenMit = 0;
     for (int x = sel.left(); x <= sel.right(); ++x) {
         EXPECT_EQ(ohne.pixel(x, sel.top()), Rolle(QPalette::Highlight)) << x;
-        if (mit.pixel(x, sel.top()) != Rolle(QPalette::Highlight)) ++rahmen_mit;
+        if (mit.pixel(x, sel.top()) != Rolle(QPalette::Highlight)) ++rahmenMit;
     }
-    EXPECT_GT(rahmen_mit, 0);
+    EXPECT_GT(rahmenMit, 0);
     // The text is in the highlight text colour either way.
     for (const QImage& bild : {mit, ohne}) {
-        bool text_farbe = false;
+        bool textFarbe = false;
         for (int y = sel.top() + 2; y < sel.bottom() - 1; ++y) {
             for (int x = sel.left() + 2; x < sel.right() - 1; ++x) {
-                text_farbe |= bild.pixel(x, y) == Rolle(QPalette::HighlightedText);
+                textFarbe |= bild.pixel(x, y) == Rolle(QPalette::HighlightedText);
             }
         }
-        EXPECT_TRUE(text_farbe);
+        EXPECT_TRUE(textFarbe);
     }
 }
 

@@ -21,7 +21,7 @@ struct EditFixture : ::testing::Test {
     }
 };
 
-TEST_F(EditFixture, ChangeEventOnlyForARealChange) {
+TEST_F(EditFixture, AenderungsereignisNurBeiEchterAenderung) {
     edit.SetText(QStringLiteral("30.05.1945"));
     EXPECT_EQ(aenderungen, 1);
     edit.SetText(QStringLiteral("30.05.1945"));
@@ -32,7 +32,7 @@ TEST_F(EditFixture, ChangeEventOnlyForARealChange) {
     EXPECT_EQ(edit.text(), QStringLiteral("30.05.19451"));
 }
 
-TEST_F(EditFixture, KeyPressSeesTypedCharactersAndCanDiscardOrReplaceThem) {
+TEST_F(EditFixture, KeyPressSiehtGetippteZeichenUndKannSieVerwerfenOderErsetzen) {
     edit.OnKeyPress = [this](QChar& key) {
         gesehen += key;
         if (key == QChar(u'x')) key = QChar();
@@ -54,7 +54,7 @@ TEST_F(EditFixture, KeyPressSeesTypedCharactersAndCanDiscardOrReplaceThem) {
     EXPECT_EQ(edit.text(), QStringLiteral("1"));
 }
 
-TEST_F(EditFixture, ControlLettersReachTheHandlerAsControlCharacters) {
+TEST_F(EditFixture, StrgBuchstabenErreichenDenHandlerAlsSteuerzeichen) {
     edit.SetText(QStringLiteral("12"));
     edit.selectAll();
     edit.OnKeyPress = [this](QChar& key) {
@@ -92,7 +92,7 @@ struct GefiltertFixture : EditFixture {
     }
 };
 
-TEST_F(GefiltertFixture, TypedCharactersPassTheHandlerWhateverTheModifiers) {
+TEST_F(GefiltertFixture, GetippteZeichenGehenDurchDenHandlerMitJederUmschalttaste) {
     struct Fall {
         Qt::Key taste;
         QString text;
@@ -124,7 +124,8 @@ TEST_F(GefiltertFixture, TypedCharactersPassTheHandlerWhateverTheModifiers) {
     EXPECT_EQ(edit.text(), QStringLiteral("1234"));
 }
 
-TEST_F(GefiltertFixture, DeadKeysComposeAndInputMethodsPassTheHandlerCharacterByCharacter) {
+TEST_F(GefiltertFixture,
+       TotTastenSetzenZusammenUndEingabemethodenGehenZeichenweiseDurchDenHandler) {
     edit.SetText(QStringLiteral("1"));
     Eingabemethode(QStringLiteral("^"));       // dead ^, then space
     Eingabemethode(QStringLiteral("\u00e9"));  // dead acute, then e
@@ -155,14 +156,14 @@ TEST_F(GefiltertFixture, DeadKeysComposeAndInputMethodsPassTheHandlerCharacterBy
     EXPECT_EQ(edit.text(), QStringLiteral("1234"));
 }
 
-TEST_F(GefiltertFixture, WithoutAHandlerEveryInputPathTypes) {
+TEST_F(GefiltertFixture, OhneHandlerTipptJederEingabeweg) {
     edit.OnKeyPress = nullptr;
     Taste(Qt::Key_A, QStringLiteral("a"), Qt::AltModifier);
     Eingabemethode(QStringLiteral("\u00e9x"));
     EXPECT_EQ(edit.text(), QStringLiteral("a\u00e9x"));
 }
 
-TEST_F(GefiltertFixture, KeysThatTypeNothingWorkAsBefore) {
+TEST_F(GefiltertFixture, TastenOhneZeichenWirkenWieZuvor) {
     edit.SetText(QStringLiteral("123"));
     for (const Qt::Key taste : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Delete, Qt::Key_F5,
                                 Qt::Key_End, Qt::Key_Left, Qt::Key_Delete}) {
@@ -172,7 +173,7 @@ TEST_F(GefiltertFixture, KeysThatTypeNothingWorkAsBefore) {
     EXPECT_EQ(edit.text(), QStringLiteral("1"));
 }
 
-TEST_F(GefiltertFixture, PastingIsNotFilteredButCutToTheMaximumLength) {
+TEST_F(GefiltertFixture, EinfuegenWirdNichtGefiltertAberAufDieHoechstlaengeGekuerzt) {
     edit.setMaxLength(10);
     QApplication::clipboard()->setText(QStringLiteral("ab.,12345678"));
     QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
@@ -189,7 +190,7 @@ TEST_F(GefiltertFixture, PastingIsNotFilteredButCutToTheMaximumLength) {
     EXPECT_EQ(edit.text(), QString());
 }
 
-TEST_F(EditFixture, MaxLengthRefusesFurtherTyping) {
+TEST_F(EditFixture, MaxLengthWeistWeiteresTippenAb) {
     edit.setMaxLength(3);
     QTest::keyClicks(&edit, QStringLiteral("12345"));
     EXPECT_EQ(edit.text(), QStringLiteral("123"));

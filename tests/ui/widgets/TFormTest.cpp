@@ -8,17 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Fehlermerker.h"
 #include "ui/widgets/Ereignisse.h"
 
 namespace {
 
 struct FormFixture : ::testing::Test {
-    TForm form{/*feste_groesse=*/true};
+    TForm form{/*festeGroesse=*/true};
 
     void SetUp() override { form.menuBar()->addMenu(QStringLiteral("Datei")); }
 };
 
-TEST_F(FormFixture, OuterSizeIsClientAreaPlusADecorationInsideTheDesktopBand) {
+TEST_F(FormFixture, AussengroesseIstInnenflaechePlusRahmenImDesktopband) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.SetWidth(212);
@@ -38,7 +39,7 @@ TEST_F(FormFixture, OuterSizeIsClientAreaPlusADecorationInsideTheDesktopBand) {
     EXPECT_EQ(form.ClientArea()->height(), 398 - deko);
 }
 
-TEST_F(FormFixture, AFixedWindowCannotBeResizedAndHasNoMinimiseOrMaximiseBox) {
+TEST_F(FormFixture, EinFestesFensterIstNichtVeraenderbarUndOhneMinimierenUndMaximieren) {
     form.SetWidth(212);
     form.SetHeight(306);
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
@@ -47,7 +48,7 @@ TEST_F(FormFixture, AFixedWindowCannotBeResizedAndHasNoMinimiseOrMaximiseBox) {
     EXPECT_TRUE(form.windowFlags() & Qt::WindowCloseButtonHint);
 }
 
-TEST_F(FormFixture, PositionIsTheOuterTopLeftCorner) {
+TEST_F(FormFixture, PositionIstDieAeussereObereLinkeEcke) {
     form.SetLeft(183);
     form.SetTop(135);
     form.show();
@@ -56,7 +57,7 @@ TEST_F(FormFixture, PositionIsTheOuterTopLeftCorner) {
     EXPECT_EQ(form.Top(), 135);
 }
 
-TEST_F(FormFixture, ShowEventRunsEachTimeTheWindowBecomesVisible) {
+TEST_F(FormFixture, ShowEreignisLaeuftBeiJedemSichtbarwerden) {
     int gezeigt = 0;
     form.OnShow = [&] { ++gezeigt; };
     form.show();
@@ -65,7 +66,7 @@ TEST_F(FormFixture, ShowEventRunsEachTimeTheWindowBecomesVisible) {
     EXPECT_EQ(gezeigt, 2);
 }
 
-TEST_F(FormFixture, ACloseHandlerThatThrowsKeepsTheWindowOpen) {
+TEST_F(FormFixture, EinWerfenderSchliessHandlerHaeltDasFensterOffen) {
     int geschlossen = 0;
     QObject::connect(&form, &TForm::Geschlossen, [&] { ++geschlossen; });
     bool werfen = true;
@@ -73,13 +74,7 @@ TEST_F(FormFixture, ACloseHandlerThatThrowsKeepsTheWindowOpen) {
         if (werfen) throw std::runtime_error("In /x/data1.ini kann nicht geschrieben werden");
     };
     std::vector<std::string> gezeigt;
-    FehlerAnzeigeSetzen([&](const std::exception_ptr& fehler) {
-        try {
-            std::rethrow_exception(fehler);
-        } catch (const std::exception& e) {
-            gezeigt.emplace_back(e.what());
-        }
-    });
+    FehlerAnzeigeSetzen(FehlerMerken(gezeigt));
     form.show();
     EXPECT_FALSE(form.close());
     EXPECT_TRUE(form.isVisible());

@@ -27,7 +27,7 @@ struct GroupBoxFixture : ::testing::Test {
     QRgb Farbe(QPalette::ColorRole rolle) const { return box->palette().color(rolle).rgb(); }
 };
 
-TEST_F(GroupBoxFixture, ChildrenKeepTheirPlacesWhateverTheCaption) {
+TEST_F(GroupBoxFixture, KinderBehaltenIhrenPlatzBeiJederBeschriftung) {
     for (const QString& caption :
          {QStringLiteral("Mittwoch, 30. September 2026"), QString(), QStringLiteral("Mai")}) {
         box->setTitle(caption);
@@ -36,7 +36,7 @@ TEST_F(GroupBoxFixture, ChildrenKeepTheirPlacesWhateverTheCaption) {
     }
 }
 
-TEST_F(GroupBoxFixture, TheFrameIsEtchedAroundTheBox) {
+TEST_F(GroupBoxFixture, DerRahmenIstUmDieBoxGeaetzt) {
     kind->hide();  // the frame's middle in view
     const QImage bild = Bild();
     const QRgb dunkel = Farbe(QPalette::Dark);
@@ -63,24 +63,24 @@ TEST_F(GroupBoxFixture, TheFrameIsEtchedAroundTheBox) {
 
 // The caption stands in a gap of the top edge, a few pixels in from the left:
 // left of it only the frame's lines, under it no line.
-TEST_F(GroupBoxFixture, TheCaptionIsSetIntoTheTopEdgeAFewPixelsIn) {
+TEST_F(GroupBoxFixture, DieBeschriftungSitztEinigePixelEingeruecktInDerOberkante) {
     const QImage bild = Bild();
     const QRect caption = box->CaptionRechteck();
     ASSERT_EQ(caption.left(), TGroupBox::CaptionEinzug);
     const int oben = box->RahmenOben();
     const QRgb flaeche = Farbe(QPalette::Window);
-    int erste_spalte = -1;  // leftmost column with a pixel of the caption's text
-    for (int x = 2; x < caption.right() && erste_spalte < 0; ++x) {
+    int ersteSpalte = -1;  // leftmost column with a pixel of the caption's text
+    for (int x = 2; x < caption.right() && ersteSpalte < 0; ++x) {
         for (int y = 0; y <= caption.bottom(); ++y) {
             if (y == oben || y == oben + 1) continue;
             if (bild.pixel(x, y) != flaeche) {
-                erste_spalte = x;
+                ersteSpalte = x;
                 break;
             }
         }
     }
-    EXPECT_GE(erste_spalte, TGroupBox::CaptionEinzug);
-    EXPECT_LE(erste_spalte, TGroupBox::CaptionEinzug + 3);
+    EXPECT_GE(ersteSpalte, TGroupBox::CaptionEinzug);
+    EXPECT_LE(ersteSpalte, TGroupBox::CaptionEinzug + 3);
     // Where the caption has no ink on the edge's row, the line is gone.
     int luecken = 0;
     for (int x = caption.left(); x <= caption.right(); ++x) {

@@ -15,8 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "dates/datum.h"
-#include "dates/wochenregel.h"
+#include "dates/Datum.h"
+#include "dates/Wochenregel.h"
+#include "tests/support/Fehlermerker.h"
 #include "tests/ui/widgets/MonatsKalenderDruck.h"
 #include "ui/widgets/Ereignisse.h"
 #include "ui/widgets/TForm.h"
@@ -60,7 +61,7 @@ protected:
         kalender_->SetWeekNumbers(true);
         // Away from the window's corner, so that coordinates must be mapped.
         kalender_->setGeometry(13, 17, 726, 510);
-        kalender_->OnClick = [this] { klick_daten_.push_back(kalender_->Date()); };
+        kalender_->OnClick = [this] { klickDaten_.push_back(kalender_->Date()); };
         fenster_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster_.get()));
     }
@@ -82,21 +83,21 @@ protected:
 
     std::unique_ptr<QWidget> fenster_;
     TMonthCalendar* kalender_ = nullptr;
-    std::vector<TDate> klick_daten_;  // the selection as each OnClick saw it
+    std::vector<TDate> klickDaten_;  // the selection as each OnClick saw it
 };
 
-TEST_F(TMonthCalendarTest, StartsOnTodayWithTodayMarked) {
+TEST_F(TMonthCalendarTest, BeginntAufHeuteMitMarkiertemHeute) {
     EXPECT_EQ(kalender_->Date(), Wert(2024, 2, 5));
     EXPECT_EQ(kalender_->Heute(), Wert(2024, 2, 5));
     EXPECT_EQ(kalender_->Raster().ErsterMonat(), (TRaster::TMonat{2024, 2}));
     EXPECT_GE(kalender_->Raster().Anzahl(), 2);
 }
 
-TEST_F(TMonthCalendarTest, SetDateDropsTheTimeScrollsIntoViewAndRaisesNoClick) {
+TEST_F(TMonthCalendarTest, SetDateVerwirftDieUhrzeitRolltInDieSichtOhneKlick) {
     kalender_->SetDate(Wert(1945, 5, 30) + 0.75);
     EXPECT_EQ(kalender_->Date(), Wert(1945, 5, 30));
     EXPECT_EQ(kalender_->Raster().ErsterMonat(), (TRaster::TMonat{1945, 5}));
-    EXPECT_TRUE(klick_daten_.empty());
+    EXPECT_TRUE(klickDaten_.empty());
 }
 
 struct Regelfall {
@@ -121,20 +122,20 @@ TEST_P(TMonthCalendarKlicks, JederTagJedesMonatsTrifftSeinDatum) {
     for (int i = 0; i < anzahl; ++i) {
         const TRaster::TMonat m = r.Monat(i);
         const auto monat = static_cast<unsigned>(m.Monat);
-        const int spalte_des_ersten =
+        const int spalteDesErsten =
             (ChronoWochentag(m.Jahr, monat, 1) - regel.ErsterWochentag + 7) % 7;
         const unsigned tage = static_cast<unsigned>(
             (year_month_day_last{year{m.Jahr}, month_day_last{month{monat}}}).day());
         for (unsigned tag = 1; tag <= tage; ++tag) {
-            const int k = spalte_des_ersten + static_cast<int>(tag) - 1;
+            const int k = spalteDesErsten + static_cast<int>(tag) - 1;
             const int zeile = k / 7;
             const int spalte = k % 7;
             // The header over the column names the day's weekday.
             EXPECT_EQ(r.WochentagInSpalte(spalte), ChronoWochentag(m.Jahr, monat, tag));
             Klick(Mitte(r.ZellRechteck(i, zeile, spalte)));
             ++klicks;
-            ASSERT_EQ(klick_daten_.size(), static_cast<std::size_t>(klicks));
-            EXPECT_EQ(klick_daten_.back(), Wert(m.Jahr, monat, tag))
+            ASSERT_EQ(klickDaten_.size(), static_cast<std::size_t>(klicks));
+            EXPECT_EQ(klickDaten_.back(), Wert(m.Jahr, monat, tag))
                 << m.Jahr << "-" << m.Monat << "-" << tag;
             // A click on a shown day never scrolls.
             EXPECT_EQ(r.ErsterMonat(), erster);
@@ -154,16 +155,16 @@ TEST_F(TMonthCalendarTest, DruckenInnenLoslassenAussenLoestNichtsAus) {
     // Outside the control, inside the window.
     QTest::mousePress(Fenster(), Qt::LeftButton, {}, tag);
     QTest::mouseRelease(Fenster(), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_TRUE(klick_daten_.empty());
+    EXPECT_TRUE(klickDaten_.empty());
     EXPECT_EQ(kalender_->Date(), Wert(2024, 2, 5));
     // Pressed outside, released on the day: no click either.
     QTest::mousePress(Fenster(), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(Fenster(), Qt::LeftButton, {}, tag);
-    EXPECT_TRUE(klick_daten_.empty());
+    EXPECT_TRUE(klickDaten_.empty());
     EXPECT_EQ(kalender_->Date(), Wert(2024, 2, 5));
     // The right button selects nothing and raises nothing.
     QTest::mouseClick(Fenster(), Qt::RightButton, {}, tag);
-    EXPECT_TRUE(klick_daten_.empty());
+    EXPECT_TRUE(klickDaten_.empty());
     EXPECT_EQ(kalender_->Date(), Wert(2024, 2, 5));
 }
 
@@ -177,7 +178,7 @@ TEST_F(TMonthCalendarTest, PfeileBlaetternEinenMonatUndLassenDieAuswahl) {
     EXPECT_EQ(r.ErsterMonat(), (TRaster::TMonat{2024, 3}));
     EXPECT_EQ(kalender_->Date(), Wert(2024, 2, 5));
     // Each completed click raises OnClick; the selection is still the old day.
-    EXPECT_EQ(klick_daten_, (std::vector<TDate>(3, Wert(2024, 2, 5))));
+    EXPECT_EQ(klickDaten_, (std::vector<TDate>(3, Wert(2024, 2, 5))));
 }
 
 TEST_F(TMonthCalendarTest, GrauerTagWaehltUndBlaettert) {
@@ -187,7 +188,7 @@ TEST_F(TMonthCalendarTest, GrauerTagWaehltUndBlaettert) {
     Klick(Mitte(r.ZellRechteck(0, 0, 0)));
     EXPECT_EQ(kalender_->Date(), Wert(2024, 1, 29));
     EXPECT_EQ(r.ErsterMonat(), (TRaster::TMonat{2024, 1}));
-    EXPECT_EQ(klick_daten_, (std::vector<TDate>{Wert(2024, 1, 29)}));
+    EXPECT_EQ(klickDaten_, (std::vector<TDate>{Wert(2024, 1, 29)}));
 }
 
 TEST_F(TMonthCalendarTest, HeutezeileWaehltHeute) {
@@ -195,7 +196,7 @@ TEST_F(TMonthCalendarTest, HeutezeileWaehltHeute) {
     Klick(Mitte(kalender_->Raster().HeuteRechteck()) -
           QPoint(kalender_->Raster().HeuteRechteck().Breite / 4, 0));
     EXPECT_EQ(kalender_->Date(), Wert(2024, 2, 5));
-    EXPECT_EQ(klick_daten_, (std::vector<TDate>{Wert(2024, 2, 5)}));
+    EXPECT_EQ(klickDaten_, (std::vector<TDate>{Wert(2024, 2, 5)}));
 }
 
 struct Tastendruck {
@@ -231,7 +232,7 @@ TEST_F(TMonthCalendarTest, TastaturBewegtDieAuswahlOhneKlick) {
     }
     // Up from 29 January scrolled back; Ctrl+Page Down scrolled forward.
     EXPECT_EQ(kalender_->Raster().Anzahl(), anzahl);
-    EXPECT_TRUE(klick_daten_.empty());
+    EXPECT_TRUE(klickDaten_.empty());
 }
 
 TEST_F(TMonthCalendarTest, KontextmenueOeffnetPopupMenu) {
@@ -245,7 +246,7 @@ TEST_F(TMonthCalendarTest, KontextmenueOeffnetPopupMenu) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return menue.isVisible(); }));
     EXPECT_EQ(menue.pos(), kalender_->mapToGlobal(punkt));
     menue.close();
-    EXPECT_TRUE(klick_daten_.empty());
+    EXPECT_TRUE(klickDaten_.empty());
 
     // Without a menu the event goes on to the parent.
     kalender_->PopupMenu = nullptr;
@@ -256,13 +257,7 @@ TEST_F(TMonthCalendarTest, KontextmenueOeffnetPopupMenu) {
 
 TEST_F(TMonthCalendarTest, FehlerImKlickHandlerEndetAnDerGrenze) {
     std::vector<std::string> gezeigt;
-    FehlerAnzeigeSetzen([&](const std::exception_ptr& f) {
-        try {
-            std::rethrow_exception(f);
-        } catch (const std::exception& e) {
-            gezeigt.emplace_back(e.what());
-        }
-    });
+    FehlerAnzeigeSetzen(FehlerMerken(gezeigt));
     kalender_->OnClick = [] { throw EConvertError("'x' ist kein gültiges Datum"); };
     const TRaster& r = kalender_->Raster();
     Klick(Mitte(r.ZellRechteck(0, 2, 3)));
@@ -320,12 +315,12 @@ TEST_F(TMonthCalendarTest, TexteHabenPlatzInIhrerSchrift) {
         const QFontMetrics metrik(kalender_->font());
         QFont fett = kalender_->font();
         fett.setBold(true);
-        const QFontMetrics fett_metrik(fett);
+        const QFontMetrics fettMetrik(fett);
         const TRaster& r = kalender_->Raster();
         const TRaster::TMasse& m = r.Masse();
         SCOPED_TRACE(pixel);
         EXPECT_GE(m.ZellHoehe, metrik.height());
-        EXPECT_GE(m.TitelHoehe, fett_metrik.height());
+        EXPECT_GE(m.TitelHoehe, fettMetrik.height());
         for (int t = 1; t <= 7; ++t) {
             EXPECT_LT(metrik.horizontalAdvance(
                           QString::fromStdString(Datumseinstellungen().KurzeTagesnamen[t])),
@@ -333,9 +328,9 @@ TEST_F(TMonthCalendarTest, TexteHabenPlatzInIhrerSchrift) {
         }
         EXPECT_LT(metrik.horizontalAdvance(QStringLiteral("00")), m.ZellBreite);
         // The longest title leaves room for both arrows.
-        const int titel = fett_metrik.horizontalAdvance(QStringLiteral("September 2024"));
+        const int titel = fettMetrik.horizontalAdvance(QStringLiteral("September 2024"));
         EXPECT_LT(titel + 2 * r.PfeilRechteck(false).Breite, r.MonatsBreite());
-        EXPECT_LT(fett_metrik.horizontalAdvance(kalender_->HeuteZeile()) + 2 * m.ZellBreite,
+        EXPECT_LT(fettMetrik.horizontalAdvance(kalender_->HeuteZeile()) + 2 * m.ZellBreite,
                   r.HeuteRechteck().Breite);
     }
 }

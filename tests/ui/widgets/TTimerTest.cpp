@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(TTimerTest, AHandlerThatDisablesTheTimerMakesItFireOnce) {
+TEST(TTimerTest, EinHandlerDerDenTimerAbschaltetLaesstIhnEinmalFeuern) {
     TTimer timer(nullptr);
     timer.SetInterval(20);
     int feuer = 0;
@@ -22,7 +22,7 @@ TEST(TTimerTest, AHandlerThatDisablesTheTimerMakesItFireOnce) {
     EXPECT_FALSE(timer.Enabled());
 }
 
-TEST(TTimerTest, EnablingAnArmedTimerDoesNotRestartItsInterval) {
+TEST(TTimerTest, EinschaltenEinesLaufendenTimersStartetSeinIntervallNichtNeu) {
     TTimer timer(nullptr);
     timer.SetInterval(1000);
     QElapsedTimer uhr;

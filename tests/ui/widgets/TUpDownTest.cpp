@@ -26,7 +26,7 @@ struct UpDownFixture : ::testing::Test {
     }
 };
 
-TEST_F(UpDownFixture, ArrowsStepThePositionAndStopAtTheBoundsWithoutAnEvent) {
+TEST_F(UpDownFixture, PfeileSchreitenDiePositionUndHaltenAnDenGrenzenOhneEreignis) {
     Druecken(TUDBtnType::btPrev);  // already at Min
     EXPECT_TRUE(klicks.empty());
     Druecken(TUDBtnType::btNext);
@@ -38,7 +38,7 @@ TEST_F(UpDownFixture, ArrowsStepThePositionAndStopAtTheBoundsWithoutAnEvent) {
     EXPECT_EQ(klicks, erwartet);
 }
 
-TEST_F(UpDownFixture, PositionSetByTheProgramRaisesNoEventAndKeepsToTheBounds) {
+TEST_F(UpDownFixture, VomProgrammGesetztePositionLoestKeinEreignisAusUndBleibtInDenGrenzen) {
     stepper.SetPosition(2);
     stepper.SetPosition(99);
     EXPECT_EQ(stepper.Position(), 3);
@@ -47,7 +47,7 @@ TEST_F(UpDownFixture, PositionSetByTheProgramRaisesNoEventAndKeepsToTheBounds) {
 
 // The platform's stepper steps on the press and on each repeat while the arrow
 // is held, never on the release.
-TEST_F(UpDownFixture, APressStepsOnceAHeldPressRepeatsAndTheReleaseStepsNot) {
+TEST_F(UpDownFixture, EinDruckSchreitetEinmalGehaltenWiederholtLoslassenNicht) {
     stepper.Min = -1000;
     stepper.Max = 1000;
     stepper.SetPosition(0);
@@ -72,7 +72,7 @@ TEST_F(UpDownFixture, APressStepsOnceAHeldPressRepeatsAndTheReleaseStepsNot) {
     }
 }
 
-TEST_F(UpDownFixture, AHeldArrowStopsAtTheBoundWithoutFurtherEvents) {
+TEST_F(UpDownFixture, EinGehaltenerPfeilHaeltAnDerGrenzeOhneWeitereEreignisse) {
     QTest::mousePress(stepper.Pfeil(TUDBtnType::btNext), Qt::LeftButton);
     QTest::qWait(stepper.Pfeil(TUDBtnType::btNext)->autoRepeatDelay() +
                  6 * stepper.Pfeil(TUDBtnType::btNext)->autoRepeatInterval());
@@ -82,7 +82,7 @@ TEST_F(UpDownFixture, AHeldArrowStopsAtTheBoundWithoutFurtherEvents) {
     EXPECT_EQ(klicks, erwartet);
 }
 
-TEST_F(UpDownFixture, ArrowsNeverTakeTheFocus) {
+TEST_F(UpDownFixture, PfeileNehmenNieDenFokus) {
     EXPECT_EQ(stepper.focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(stepper.Pfeil(TUDBtnType::btPrev)->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(stepper.Pfeil(TUDBtnType::btNext)->focusPolicy(), Qt::NoFocus);

@@ -12,7 +12,7 @@ struct Umzug {
     QPoint erwartet;
 };
 
-TEST(AufMonitorVerschobenTest, KeepsTheOffsetAndPullsTheWindowOntoTheNewMonitor) {
+TEST(AufMonitorVerschobenTest, BehaeltDenAbstandUndZiehtDasFensterAufDenNeuenMonitor) {
     const QRect links(0, 0, 1920, 1080);
     const QRect rechts(1920, 0, 1920, 1080);
     const QRect oben(0, -1080, 1920, 1080);
@@ -44,7 +44,7 @@ TEST(AufMonitorVerschobenTest, KeepsTheOffsetAndPullsTheWindowOntoTheNewMonitor)
     }
 }
 
-TEST(AufDesktopZentriertTest, HalvesTheRoomLeftNeverBelowZero) {
+TEST(AufDesktopZentriertTest, HalbiertDenRestplatzNieUnterNull) {
     struct Fall {
         QSize fenster;
         QRect desktop;

@@ -8,23 +8,16 @@
 #include <QToolButton>
 #include <memory>
 
-#include "dates/dates.h"
+#include "dates/Datumskern.h"
+#include "tests/dates/TestHilfen.h"
 #include "tests/support/Einstellungsordner.h"
+#include "tests/support/Fehlermerker.h"
 #include "ui/widgets/Ereignisse.h"
 
 namespace {
 
-TDatumseinstellungen DeutscheEinstellungen() {
-    TDatumseinstellungen e = TDatumseinstellungen::Rueckfall();
-    e.Datumstrenner = ".";
-    e.KurzesDatumsmuster = "dd.mm.yyyy";
-    return e;
-}
-
-TDate D(int jahr, int monat, int tag) {
-    return DatumCodieren(static_cast<std::uint16_t>(jahr), static_cast<std::uint16_t>(monat),
-                         static_cast<std::uint16_t>(tag));
-}
+using testhilfen::D;
+using testhilfen::DeutscheEinstellungen;
 
 // Both windows on Friday 19 April 2024 with German names, on a settings folder
 // without files; messages and errors recorded instead of shown.
@@ -39,13 +32,7 @@ struct Form2Fixture : ::testing::Test {
     void SetUp() override {
         DatumseinstellungenSetzen(DeutscheEinstellungen());
         UhrSetzen([] { return TLokaleZeit{2024, 4, 19, 10, 0, 0, 0}; });
-        FehlerAnzeigeSetzen([this](const std::exception_ptr& e) {
-            try {
-                std::rethrow_exception(e);
-            } catch (const std::exception& x) {
-                fehler << QString::fromUtf8(x.what());
-            }
-        });
+        FehlerAnzeigeSetzen(FehlerMerken(fehler));
         const auto melden = [this](const QString& text) { meldungen << text; };
         form1 = std::make_unique<TForm1>(melden);
         form1->EinstellungsDatei = [this] {
@@ -89,7 +76,7 @@ struct Form2Fixture : ::testing::Test {
     }
 };
 
-TEST_F(Form2Fixture, CreationSetsCalendarTitleAndSizeAndLeavesTheWindowHidden) {
+TEST_F(Form2Fixture, ErstellenSetztKalenderTitelUndGroesseUndLaesstDasFensterVerborgen) {
     EXPECT_EQ(meldungen,
               (QStringList{QStringLiteral("Ini-Datei1 fehlt. Datei wird erzeugt und eingefügt"),
                            QStringLiteral("Ini-Datei2 fehlt. Neu erzeugen und Neue Eingabe")}))
@@ -117,7 +104,7 @@ TEST_F(Form2Fixture, CreationSetsCalendarTitleAndSizeAndLeavesTheWindowHidden) {
     EXPECT_NE(form->minimumSize(), form->maximumSize()) << "the user can resize it";
 }
 
-TEST_F(Form2Fixture, MenusAndPanelCarryTheirTexts) {
+TEST_F(Form2Fixture, MenuesUndPanelTragenIhreTexte) {
     EXPECT_EQ(form->Datei1->title(), QStringLiteral("Datei"));
     EXPECT_EQ(form->Beenden1->text(), QStringLiteral("Beenden"));
     EXPECT_EQ(form->Bearbeiten1->title(), QStringLiteral("Bearbeiten"));
@@ -139,7 +126,7 @@ TEST_F(Form2Fixture, MenusAndPanelCarryTheirTexts) {
     EXPECT_EQ(form->SpinEdit2->text(), QStringLiteral("350"));
 }
 
-TEST_F(Form2Fixture, ADateClickWritesTitleLabelAndTheMainWindowWhichFollows) {
+TEST_F(Form2Fixture, EinDatumsklickSchreibtTitelUndLabelUndDasHauptfensterFolgt) {
     Klick(D(2024, 5, 1));
     EXPECT_EQ(form->windowTitle(),
               QStringLiteral("Jahres-Kalender          Heute: 19.04.2024          "
@@ -152,7 +139,7 @@ TEST_F(Form2Fixture, ADateClickWritesTitleLabelAndTheMainWindowWhichFollows) {
     EXPECT_EQ(form->Edit2->text(), QStringLiteral("0"));
 }
 
-TEST_F(Form2Fixture, HeuteMovesBothWindowsToTodayAndLeavesTheTitle) {
+TEST_F(Form2Fixture, HeuteStelltBeideFensterAufHeuteUndLaesstDenTitel) {
     Klick(D(1999, 12, 31));
     const QString titel = form->windowTitle();
     UhrSetzen([] { return TLokaleZeit{2024, 4, 20, 0, 0, 5, 0}; });  // past midnight
@@ -171,7 +158,7 @@ TEST_F(Form2Fixture, HeuteMovesBothWindowsToTodayAndLeavesTheTitle) {
     EXPECT_EQ(form->Heute(), QStringLiteral("19.04.2024")) << "the start day is kept";
 }
 
-TEST_F(Form2Fixture, DayStepperStepsTheLabelAndCalendarButNotTheMainWindow) {
+TEST_F(Form2Fixture, TagesschalterStelltLabelUndKalenderAberNichtDasHauptfenster) {
     Klick(D(2024, 5, 1));
     Schritt(TUDBtnType::btNext);
     EXPECT_EQ(form->Edit2->text(), QStringLiteral("2"));
@@ -187,7 +174,7 @@ TEST_F(Form2Fixture, DayStepperStepsTheLabelAndCalendarButNotTheMainWindow) {
     EXPECT_TRUE(fehler.isEmpty());
 }
 
-TEST_F(Form2Fixture, DayStepperBeforeAnyDateShowsTheDateErrorAndChangesNothingElse) {
+TEST_F(Form2Fixture, TagesschalterVorJedemDatumZeigtDenDatumsfehlerUndAendertSonstNichts) {
     Schritt(TUDBtnType::btNext);
     EXPECT_EQ(fehler, QStringList{QStringLiteral("'Label1' ist kein gültiges Datum")});
     EXPECT_EQ(form->UpDown1->Position(), 2) << "the stepper itself has moved";
@@ -196,7 +183,7 @@ TEST_F(Form2Fixture, DayStepperBeforeAnyDateShowsTheDateErrorAndChangesNothingEl
     EXPECT_EQ(form->MonthCalendar1->Date(), D(2024, 4, 19));
 }
 
-TEST_F(Form2Fixture, DayStepperStopsAtItsBounds) {
+TEST_F(Form2Fixture, TagesschalterHaeltAnSeinenGrenzen) {
     Klick(D(2024, 5, 1));
     for (const auto& [grenze, richtung] :
          {std::pair{1000, TUDBtnType::btNext}, std::pair{-1000, TUDBtnType::btPrev}}) {
@@ -208,7 +195,7 @@ TEST_F(Form2Fixture, DayStepperStopsAtItsBounds) {
     }
 }
 
-TEST_F(Form2Fixture, EveryTextChangeOfASizeFieldResizesAtOnce) {
+TEST_F(Form2Fixture, JedeTextaenderungEinesGroessenfeldsAendertSofortDieGroesse) {
     std::vector<int> breiten;
     form->SpinEdit1->OnChange = [&] {
         form->SpinEdit1Change();
@@ -231,7 +218,7 @@ TEST_F(Form2Fixture, EveryTextChangeOfASizeFieldResizesAtOnce) {
     EXPECT_EQ(form->SpinEdit2->Value(), -5);
 }
 
-TEST_F(Form2Fixture, SizeFieldsStepByOneWithArrowsAndKeysAndIgnoreTheSameValue) {
+TEST_F(Form2Fixture, GroessenfelderSchreitenMitPfeilenUndTastenUmEinsUndUebergehenDenGleichenWert) {
     int aenderungen = 0;
     form->SpinEdit1->OnChange = [&] {
         ++aenderungen;
@@ -248,7 +235,7 @@ TEST_F(Form2Fixture, SizeFieldsStepByOneWithArrowsAndKeysAndIgnoreTheSameValue) 
     EXPECT_EQ(aenderungen, 3) << "the value it already shows raises nothing";
 }
 
-TEST_F(Form2Fixture, PanelIsPlacedByTheWindowsOuterSize) {
+TEST_F(Form2Fixture, PanelLiegtNachDerAeusserenFenstergroesse) {
     struct Fall {
         int breite;
         int hoehe;
@@ -268,7 +255,7 @@ TEST_F(Form2Fixture, PanelIsPlacedByTheWindowsOuterSize) {
     EXPECT_FALSE(form->Panel1->isVisibleTo(form.get()));
 }
 
-TEST_F(Form2Fixture, GrundeinstellungCentresTheStandardSizeAtEveryPress) {
+TEST_F(Form2Fixture, GrundeinstellungZentriertDieStandardgroesseBeiJedemDruck) {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
@@ -292,7 +279,7 @@ TEST_F(Form2Fixture, GrundeinstellungCentresTheStandardSizeAtEveryPress) {
         QTest::qWaitFor([&] { return QPoint(form->Left(), form->Top()) == mitte(500, 400); }));
 }
 
-TEST_F(Form2Fixture, ClosingOnlyHidesTheWindowAfterItsCloseHandler) {
+TEST_F(Form2Fixture, SchliessenVerbirgtDasFensterNurNachSeinemSchliessHandler) {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     form->Beenden1->trigger();
@@ -305,7 +292,7 @@ TEST_F(Form2Fixture, ClosingOnlyHidesTheWindowAfterItsCloseHandler) {
     EXPECT_EQ(Form2, form.get()) << "it still exists";
 }
 
-TEST_F(Form2Fixture, YearWindowButtonShowsAndHidesWithoutClosingAndKeepsTheState) {
+TEST_F(Form2Fixture, JahresfensterKnopfZeigtUndVerbirgtOhneSchliessenUndBehaeltDenZustand) {
     Klick(D(2024, 5, 1));
     form->Kalendergre1->trigger();
     const QString titel = form->windowTitle();
@@ -321,7 +308,7 @@ TEST_F(Form2Fixture, YearWindowButtonShowsAndHidesWithoutClosingAndKeepsTheState
     EXPECT_TRUE(form->Panel1->isVisible());
 }
 
-TEST_F(Form2Fixture, InfoShowsTwoLinesTheFirstTheVersion) {
+TEST_F(Form2Fixture, InfoZeigtZweiZeilenDieErsteDieVersion) {
     meldungen.clear();  // the creation's missing-file messages
     form->Info1->trigger();
     ASSERT_EQ(meldungen.size(), 1);
@@ -331,7 +318,7 @@ TEST_F(Form2Fixture, InfoShowsTwoLinesTheFirstTheVersion) {
     EXPECT_FALSE(zeilen.back().isEmpty());
 }
 
-TEST_F(Form2Fixture, StoredSizeFieldsAndBoundsAreAppliedInTheirOrder) {
+TEST_F(Form2Fixture, GespeicherteGroessenfelderUndGrenzenWerdenInIhrerReihenfolgeAngewandt) {
     einstellungen.Schreiben(QStringLiteral("data2.ini"),
                             "[SpinEdit1]\r\nSpinwert=726\r\n[SpinEdit2]\r\nSpinwert=726\r\n"
                             "[Position]\r\nFormTop=10\r\nFormLeft=20\r\nFormHeight=480\r\n"
@@ -357,7 +344,7 @@ TEST_F(Form2Fixture, StoredSizeFieldsAndBoundsAreAppliedInTheirOrder) {
     EXPECT_EQ(neu.SpinEdit2->Value(), 726);
 }
 
-TEST_F(Form2Fixture, OnlyItsOwnCloseWritesDataTwo) {
+TEST_F(Form2Fixture, NurDasEigeneSchliessenSchreibtDataZwei) {
     form1->SpeedButton9->click();
     form1->SpeedButton9->click();
     EXPECT_FALSE(einstellungen.Vorhanden(QStringLiteral("data2.ini")))

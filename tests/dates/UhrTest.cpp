@@ -8,17 +8,17 @@
 
 #include <cstdint>
 
-#include "test_hilfen.h"
+#include "TestHilfen.h"
 
 namespace {
-bool ein_jahr_zurueck = false;
+bool einJahrZurueck = false;
 }  // namespace
 
 extern "C" time_t time(time_t* t) noexcept {
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
     time_t sekunden = ts.tv_sec;
-    if (ein_jahr_zurueck) sekunden -= 366 * 24 * 3600;
+    if (einJahrZurueck) sekunden -= 366 * 24 * 3600;
     if (t != nullptr) *t = sekunden;
     return sekunden;
 }
@@ -39,22 +39,22 @@ struct UhrTest : ::testing::Test {
         UhrSetzen({});
     }
     void TearDown() override {
-        ein_jahr_zurueck = false;
+        einJahrZurueck = false;
         UhrSetzen({});
     }
 };
 
-TEST_F(UhrTest, TheSystemClocksYearIsTheOneThatHeutigesDatumReads) {
+TEST_F(UhrTest, DasJahrDerSystemuhrIstDasVonHeutigesDatum) {
     const time_t echt = time(nullptr);
-    ein_jahr_zurueck = true;
+    einJahrZurueck = true;
     ASSERT_LT(time(nullptr), echt - 300 * 24 * 3600) << "the replaced time() is in use";
     // Around a real New Year the two reads of today may differ; either is right.
     const int vorher = JahrVon(HeutigesDatum());
-    const TDate tag_monat = TextZuDatum("5.3");
+    const TDate tagMonat = TextZuDatum("5.3");
     const TDate zweistellig = TextZuDatum("1.7.00");
     const int nachher = JahrVon(HeutigesDatum());
-    EXPECT_TRUE(tag_monat == Wert(vorher, 3, 5) || tag_monat == Wert(nachher, 3, 5))
-        << "5.3 gave the year " << JahrVon(tag_monat) << ", today is in " << vorher;
+    EXPECT_TRUE(tagMonat == Wert(vorher, 3, 5) || tagMonat == Wert(nachher, 3, 5))
+        << "5.3 gave the year " << JahrVon(tagMonat) << ", today is in " << vorher;
     // The hundred years of two-digit years begin 50 years before the current one.
     const auto fenster = [](int jahr) {
         const int basis = jahr - 50;
@@ -64,11 +64,11 @@ TEST_F(UhrTest, TheSystemClocksYearIsTheOneThatHeutigesDatumReads) {
 }
 
 // Right at New Year the settable clock gives the new year to both.
-TEST_F(UhrTest, ASetClockGivesTheParserAndTodayTheSameYear) {
+TEST_F(UhrTest, EineGesetzteUhrGibtParserUndHeuteDasGleicheJahr) {
     struct Fall {
         TLokaleZeit uhr;
         TDate heute;
-        TDate fuenfter_maerz;
+        TDate fuenfterMaerz;
     };
     const Fall faelle[] = {
         {Zeitpunkt(2025, 1, 1, 0, 0, 0, 0), Wert(2025, 1, 1), Wert(2025, 3, 5)},
@@ -77,7 +77,7 @@ TEST_F(UhrTest, ASetClockGivesTheParserAndTodayTheSameYear) {
     for (const Fall& f : faelle) {
         FesteUhr(f.uhr);
         EXPECT_EQ(HeutigesDatum(), f.heute);
-        EXPECT_EQ(TextZuDatum("5.3"), f.fuenfter_maerz);
+        EXPECT_EQ(TextZuDatum("5.3"), f.fuenfterMaerz);
     }
 }
 

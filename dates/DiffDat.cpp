@@ -1,4 +1,4 @@
-#include "diffdat.h"
+#include "DiffDat.h"
 
 #include <cmath>
 #include <limits>
@@ -46,12 +46,13 @@ std::int64_t TageZwischen(TDate a, TDate b) { return Abschneiden(TagesSpanne(a, 
 std::string DiffJahre(std::string_view a, std::string_view b) {
     auto [frueher, spaeter] = BeideLesen(a, b);
     if (frueher > spaeter) std::swap(frueher, spaeter);
-    std::uint16_t ye = 0, me = 0, de = 0, yl = 0, ml = 0, dl = 0;
-    DatumDecodieren(frueher, ye, me, de);
-    DatumDecodieren(spaeter, yl, ml, dl);
-    int jahre = yl - ye;
-    int monate = ml - me;
-    const int tage = dl - de;
+    std::uint16_t jahrFrueh = 0, monatFrueh = 0, tagFrueh = 0;
+    std::uint16_t jahrSpaet = 0, monatSpaet = 0, tagSpaet = 0;
+    DatumDecodieren(frueher, jahrFrueh, monatFrueh, tagFrueh);
+    DatumDecodieren(spaeter, jahrSpaet, monatSpaet, tagSpaet);
+    int jahre = jahrSpaet - jahrFrueh;
+    int monate = monatSpaet - monatFrueh;
+    const int tage = tagSpaet - tagFrueh;
     if (tage < 0) --monate;
     if (monate < 0) --jahre;
     return std::to_string(jahre);

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "dates/datum.h"
-#include "test_hilfen.h"
+#include "TestHilfen.h"
+#include "dates/Datum.h"
 
 using namespace testhilfen;
 namespace chr = std::chrono;

@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "dates/datum.h"
-#include "test_hilfen.h"
+#include "TestHilfen.h"
+#include "dates/Datum.h"
 
 using namespace testhilfen;
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "dates/datum.h"
+#include "dates/Datum.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The settings file on disk: permissions, links, left-over new files and every
 // way a write can fail.
-#include "settings/inidatei.h"
+#include "settings/IniDatei.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "ordner.h"
-#include "settings/fenstereinstellungen.h"
+#include "Ordner.h"
+#include "settings/Fenstereinstellungen.h"
 
 using namespace settingstest;
 

@@ -7,8 +7,8 @@
 #include <random>
 #include <string>
 
-#include "dates/diffdat.h"
-#include "test_hilfen.h"
+#include "TestHilfen.h"
+#include "dates/DiffDat.h"
 
 using namespace testhilfen;
 

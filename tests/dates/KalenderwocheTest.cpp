@@ -4,8 +4,8 @@
 #include <chrono>
 #include <limits>
 
-#include "dates/kalenderwoche.h"
-#include "test_hilfen.h"
+#include "TestHilfen.h"
+#include "dates/Kalenderwoche.h"
 
 using namespace testhilfen;
 namespace chr = std::chrono;

@@ -1,4 +1,4 @@
-#include "settings/inidatei.h"
+#include "settings/IniDatei.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "settings/initext.h"
+#include "settings/IniText.h"
 
 namespace {
 

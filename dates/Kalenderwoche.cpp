@@ -1,8 +1,8 @@
-#include "kalenderwoche.h"
+#include "Kalenderwoche.h"
 
-#include "datum_intern.h"
+#include "DatumIntern.h"
 
-using namespace datum_intern;
+using namespace datumintern;
 
 int Kalenderwoche(TDate datum) {
     std::int64_t nummer = 0;

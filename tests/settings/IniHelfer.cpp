@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "settings/fenstereinstellungen.h"
-#include "settings/programmordner.h"
+#include "settings/Fenstereinstellungen.h"
+#include "settings/Programmordner.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "settings/programmordner.h"
+#include "settings/Programmordner.h"
 
 #include <cstdlib>
 #include <stdexcept>

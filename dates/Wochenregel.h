@@ -1,9 +1,9 @@
 // The locale's week: which weekday starts it and which week is the first of a
 // year. The calendar control numbers its weeks by this rule, as the desktop's
-// month calendar does; the main window keeps its own rule (kalenderwoche.h).
+// month calendar does; the main window keeps its own rule (Kalenderwoche.h).
 #pragma once
 
-#include "datum.h"
+#include "Datum.h"
 
 struct TWochenregel {
     // Weekday number of the first day of a week: 1 = Sunday .. 7 = Saturday.

@@ -1,4 +1,4 @@
-#include "wochenregel.h"
+#include "Wochenregel.h"
 
 #include <langinfo.h>
 #include <locale.h>
@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "datum_intern.h"
+#include "DatumIntern.h"
 
-using namespace datum_intern;
+using namespace datumintern;
 
 namespace {
 

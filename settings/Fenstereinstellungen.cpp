@@ -1,4 +1,4 @@
-#include "settings/fenstereinstellungen.h"
+#include "settings/Fenstereinstellungen.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "datum.h"
+#include "Datum.h"
 
 // Span operations; the order of a and b does not matter.
 double TagesSpanne(TDate a, TDate b);

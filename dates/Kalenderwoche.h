@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "datum.h"
+#include "Datum.h"
 
 // Indexed by the weekday number (1 = Sunday) of 1 January; element 0 is unused.
 inline constexpr std::array<std::uint8_t, 8> WochenVersatz = {0, 6, 7, 8, 9, 10, 4, 5};

@@ -1,16 +1,18 @@
-// Day-number arithmetic shared by the units of the date core. Not part of the
-// public interface: the week number needs it without the checks of the
-// public functions, and the tests reach the locale pattern conversion here.
+// What the files of the date core share. Not part of the public interface: the
+// week number needs the day-number arithmetic without the checks of the public
+// functions, the parser the clock's year, and the tests reach the locale
+// pattern conversion here.
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "datum.h"
+#include "Datum.h"
 
-namespace datum_intern {
+namespace datumintern {
 
 // A day number is the whole part of a TDate: 0 is 30 December 1899.
 inline constexpr std::int64_t ErsterTag = -693593;   // 1 January 0001
@@ -132,9 +134,27 @@ inline constexpr int WochentagVonTag(std::int64_t tag) {
     return static_cast<int>(r) + 1;
 }
 
+// A date 1..9999 that the calendar has.
+inline constexpr bool GueltigesDatum(std::int64_t jahr, std::int64_t monat, std::int64_t tag) {
+    if (jahr < 1 || jahr > 9999 || monat < 1 || monat > 12 || tag < 1) return false;
+    return tag <= Monatsbeginn[Schaltjahr(jahr) ? 1 : 0][monat] -
+                      Monatsbeginn[Schaltjahr(jahr) ? 1 : 0][monat - 1];
+}
+
+// Bytes of the UTF-8 sequence that a lead byte announces; 1 for any other byte.
+inline constexpr std::size_t Utf8Laenge(unsigned char b) {
+    if (b >= 0xF0) return 4;
+    if (b >= 0xE0) return 3;
+    if (b >= 0xC0) return 2;
+    return 1;
+}
+
+// The current year for reading typed dates: the year UhrLesen() gives (clock).
+std::int64_t AktuellesJahr();
+
 // The system's pattern for a strftime date format (D_FMT of the C library).
 std::string MusterAusStrftime(std::string_view format);
 // The first literal character of a strftime date format, "" when it has none.
 std::string TrennerAusStrftime(std::string_view format);
 
-}  // namespace datum_intern
+}  // namespace datumintern

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <locale.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
-#include "dates/datum.h"
+#include "dates/Datum.h"
 
 namespace testhilfen {
 
@@ -48,6 +50,16 @@ inline TDate Wert(int jahr, unsigned monat, unsigned tag) {
     return Wert(std::chrono::year{jahr} / std::chrono::month{monat} / std::chrono::day{tag});
 }
 
+// Date value of a calendar day by the date core itself, for the tests of the
+// code above it.
+inline TDate D(int jahr, int monat, int tag) {
+    return DatumCodieren(static_cast<std::uint16_t>(jahr), static_cast<std::uint16_t>(monat),
+                         static_cast<std::uint16_t>(tag));
+}
+
+// The message of DatumCodieren for a day that the calendar lacks.
+inline constexpr const char* CodierMeldung = "Ungültiges Argument zum Codieren des Datums";
+
 // German settings and a clock in the middle of 2024; both restored afterwards.
 class DeutschIm2024 : public ::testing::Test {
 protected:
@@ -75,4 +87,19 @@ std::string Fehlermeldung(F&& f) {
     return "<kein Fehler>";
 }
 
+// Whether the machine has the locale (for LC_TIME).
+inline bool LocaleDa(const char* name) {
+    const locale_t loc = newlocale(LC_TIME_MASK, name, static_cast<locale_t>(0));
+    if (loc == static_cast<locale_t>(0)) return false;
+    freelocale(loc);
+    return true;
+}
+
 }  // namespace testhilfen
+
+// Skips the test where the machine lacks the locale.
+#define LOCALE_ODER_UEBERSPRINGEN(name)                                                      \
+    if (!testhilfen::LocaleDa(name)) {                                                       \
+        GTEST_SKIP() << "Locale " << name                                                    \
+                     << " ist nicht installiert (in /etc/locale.gen eintragen, locale-gen)"; \
+    }

@@ -6,26 +6,13 @@
 
 #include <string>
 
-#include "dates/datum.h"
-#include "dates/datum_intern.h"
-#include "test_hilfen.h"
+#include "TestHilfen.h"
+#include "dates/Datum.h"
+#include "dates/DatumIntern.h"
 
 using namespace testhilfen;
 
 namespace {
-
-bool LocaleDa(const char* name) {
-    const locale_t loc = newlocale(LC_TIME_MASK, name, static_cast<locale_t>(0));
-    if (loc == static_cast<locale_t>(0)) return false;
-    freelocale(loc);
-    return true;
-}
-
-#define LOCALE_ODER_UEBERSPRINGEN(name)                                                      \
-    if (!LocaleDa(name)) {                                                                   \
-        GTEST_SKIP() << "Locale " << name                                                    \
-                     << " ist nicht installiert (in /etc/locale.gen eintragen, locale-gen)"; \
-    }
 
 TEST(Rueckfall, Werte) {
     const TDatumseinstellungen e = TDatumseinstellungen::Rueckfall();
@@ -188,8 +175,8 @@ TEST(StrftimeMuster, Umwandlung) {
         {"", "", ""},
     };
     for (const auto& f : faelle) {
-        EXPECT_EQ(datum_intern::MusterAusStrftime(f.format), f.muster) << f.format;
-        EXPECT_EQ(datum_intern::TrennerAusStrftime(f.format), f.trenner) << f.format;
+        EXPECT_EQ(datumintern::MusterAusStrftime(f.format), f.muster) << f.format;
+        EXPECT_EQ(datumintern::TrennerAusStrftime(f.format), f.trenner) << f.format;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "settings/initext.h"
+#include "settings/IniText.h"
 
 #include <limits>
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "settings/initext.h"
+#include "settings/IniText.h"
 
 using namespace std::string_literals;
 

@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
-#include "ordner.h"
-#include "settings/initext.h"
-#include "settings/programmordner.h"
+#include "Ordner.h"
+#include "settings/IniText.h"
+#include "settings/Programmordner.h"
 
 extern char** environ;
 

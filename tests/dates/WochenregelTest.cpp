@@ -6,25 +6,12 @@
 
 #include <chrono>
 
-#include "dates/wochenregel.h"
-#include "test_hilfen.h"
+#include "TestHilfen.h"
+#include "dates/Wochenregel.h"
 
 using namespace testhilfen;
 
 namespace {
-
-bool LocaleDa(const char* name) {
-    const locale_t loc = newlocale(LC_TIME_MASK, name, static_cast<locale_t>(0));
-    if (loc == static_cast<locale_t>(0)) return false;
-    freelocale(loc);
-    return true;
-}
-
-#define LOCALE_ODER_UEBERSPRINGEN(name)                                                      \
-    if (!LocaleDa(name)) {                                                                   \
-        GTEST_SKIP() << "Locale " << name                                                    \
-                     << " ist nicht installiert (in /etc/locale.gen eintragen, locale-gen)"; \
-    }
 
 const TWochenregel Iso{2, 4};
 const TWochenregel Usa{1, 1};

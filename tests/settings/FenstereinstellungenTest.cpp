@@ -1,5 +1,5 @@
 // The four uses: what is read and applied in which order, what is written.
-#include "settings/fenstereinstellungen.h"
+#include "settings/Fenstereinstellungen.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ordner.h"
+#include "Ordner.h"
 
 using namespace settingstest;
 

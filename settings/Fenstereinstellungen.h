@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "settings/inidatei.h"
+#include "settings/IniDatei.h"
 
 inline constexpr const char* MeldungData1Fehlt =
     "Ini-Datei1 fehlt. Datei wird erzeugt und eingefügt";
