@@ -6,20 +6,11 @@
 #include <limits>
 
 #include "ui/widgets/Ereignisse.h"
+#include "ui/widgets/TUpDown.h"
 
 namespace {
 
 constexpr int PfeilBreite = 15;
-
-QToolButton* PfeilKnopf(QWidget* parent, Qt::ArrowType pfeil) {
-    auto* knopf = new QToolButton(parent);
-    knopf->setArrowType(pfeil);
-    knopf->setFocusPolicy(Qt::NoFocus);
-    knopf->setCursor(Qt::ArrowCursor);
-    // Steps on the press and on each repeat while held, never on the release.
-    knopf->setAutoRepeat(true);
-    return knopf;
-}
 
 }  // namespace
 
@@ -28,6 +19,9 @@ TSpinEdit::TSpinEdit(QWidget* parent)
       hoch_(PfeilKnopf(this, Qt::UpArrow)),
       runter_(PfeilKnopf(this, Qt::DownArrow)) {
     setTextMargins(0, 0, PfeilBreite, 0);
+    // The field's text cursor stays off its arrows.
+    hoch_->setCursor(Qt::ArrowCursor);
+    runter_->setCursor(Qt::ArrowCursor);
     // Only what can belong to a number is typed; editing keys pass.
     OnKeyPress = [](QChar& key) {
         const char16_t c = key.unicode();

@@ -7,8 +7,6 @@
 
 #include "ui/widgets/Ereignisse.h"
 
-namespace {
-
 QToolButton* PfeilKnopf(QWidget* parent, Qt::ArrowType pfeil) {
     auto* knopf = new QToolButton(parent);
     knopf->setArrowType(pfeil);
@@ -18,8 +16,6 @@ QToolButton* PfeilKnopf(QWidget* parent, Qt::ArrowType pfeil) {
     knopf->setAutoRepeat(true);
     return knopf;
 }
-
-}  // namespace
 
 TUpDown::TUpDown(QWidget* parent)
     : QWidget(parent),

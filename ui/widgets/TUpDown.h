@@ -8,6 +8,10 @@
 
 class QToolButton;
 
+// An arrow button that never takes the focus and repeats its press while held:
+// pressed() comes on the press and on each repeat, never on the release.
+QToolButton* PfeilKnopf(QWidget* parent, Qt::ArrowType pfeil);
+
 enum class TUDBtnType { btNext, btPrev };
 
 class TUpDown : public QWidget {

@@ -54,7 +54,8 @@ TForm2::TForm2(TMeldung meldungsanzeige)
     MonthCalendar1 = new TMonthCalendar(ClientArea());
     MonthCalendar1->setFont(StandardSchrift(11));
     MonthCalendar1->SetWeekNumbers(true);
-    MonthCalendar1->SetTitleBackColor(palette().color(QPalette::Highlight));
+    // Its month titles take the highlight colour of the palette by default, and
+    // so follow a change of the desktop's colours.
     auto* fuellen = new QVBoxLayout(ClientArea());  // the calendar fills the client area
     fuellen->setContentsMargins(0, 0, 0, 0);
     fuellen->addWidget(MonthCalendar1);
