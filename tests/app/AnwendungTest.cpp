@@ -17,6 +17,7 @@
 #include "dates/Datumskern.h"
 #include "tests/support/Dialogfaenger.h"
 #include "tests/support/Einstellungsordner.h"
+#include "ui/main/Unit1.h"
 #include "ui/widgets/TEdit.h"
 #include "ui/widgets/TForm.h"
 #include "ui/widgets/TSpeedButton.h"

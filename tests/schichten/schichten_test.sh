@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Checks every #include of the program's folders and of their tests against the
 # allowed layering (the same table as the README's):
-#   app -> ui/year -> ui/main -> ui/widgets -> dates
+#   app -> ui/year -> ui/main -> ui/widgets -> ui/grids -> dates
 #   ui/main -> settings -> dates
 # A folder may include its own headers and those of the folders below it;
-# dates/ and settings/ include no Qt header at all. The build runs it before
+# dates/, settings/ and ui/grids/ include no Qt header at all. The build runs it before
 # the libraries, and CTest runs it as the test "schichten".
 #   schichten_test.sh SOURCE_ROOT
 set -euo pipefail
@@ -13,21 +13,23 @@ cd "$1"
 declare -A erlaubt=(
     [dates]="dates"
     [settings]="settings dates"
-    [ui/widgets]="ui/widgets dates"
-    [ui/main]="ui/main ui/widgets settings dates"
-    [ui/year]="ui/year ui/main ui/widgets settings dates"
-    [app]="app ui/year ui/main ui/widgets settings dates"
+    [ui/grids]="ui/grids dates"
+    [ui/widgets]="ui/widgets ui/grids dates"
+    [ui/main]="ui/main ui/widgets ui/grids settings dates"
+    [ui/year]="ui/year ui/main ui/widgets ui/grids settings dates"
+    [app]="app ui/year ui/main ui/widgets ui/grids settings dates"
 )
-ohne_qt="dates settings"
+ohne_qt="dates settings ui/grids"
 
 # A folder's tests may include what the folder may, their own helpers, the
 # shared test support and the date tests' helpers.
 for ordner in "${!erlaubt[@]}"; do
     erlaubt[tests/$ordner]="${erlaubt[$ordner]} tests/$ordner tests/support tests/dates"
 done
-erlaubt[tests/support]="tests/support ui/widgets settings dates"
+erlaubt[tests/ui/widgets]+=" tests/ui/grids"
+erlaubt[tests/support]="tests/support ui/widgets ui/grids settings dates"
 erlaubt[tests/install]="app"
-ohne_qt="$ohne_qt tests/dates tests/settings"
+ohne_qt="$ohne_qt tests/dates tests/settings tests/ui/grids"
 
 fehler=0
 for ordner in "${!erlaubt[@]}"; do

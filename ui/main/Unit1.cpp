@@ -258,7 +258,11 @@ void TForm1::SpeedButton6Click() {
 }
 
 void TForm1::SpeedButton7Click() {
-    Edit1->SetText(Q(DatumFormatieren("dd.mm.yyyy", HeutigesDatum())));
+    DatumZeigen(Q(DatumFormatieren("dd.mm.yyyy", HeutigesDatum())));
+}
+
+void TForm1::DatumZeigen(const QString& text) {
+    Edit1->SetText(text);
     SpeedButton4Click();
 }
 
@@ -341,20 +345,11 @@ void TForm1::Info1Click() {
                        "Freie Nutzung für den privaten Gebrauch"));
 }
 
-void TForm1::Test1Click() {
-    Edit1->SetText(QStringLiteral("15.01.1972"));
-    SpeedButton4Click();
-}
+void TForm1::Test1Click() { DatumZeigen(QStringLiteral("15.01.1972")); }
 
-void TForm1::Test2Click() {
-    Edit1->SetText(QStringLiteral("30.05.1945"));
-    SpeedButton4Click();
-}
+void TForm1::Test2Click() { DatumZeigen(QStringLiteral("30.05.1945")); }
 
-void TForm1::Test3Click() {
-    Edit1->SetText(QStringLiteral("27.08.1953"));
-    SpeedButton4Click();
-}
+void TForm1::Test3Click() { DatumZeigen(QStringLiteral("27.08.1953")); }
 
 void TForm1::Heute1Click() { SpeedButton5Click(); }
 

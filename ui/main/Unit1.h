@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "ui/main/Jahresfenster.h"
+#include "ui/widgets/Dialoge.h"
 #include "ui/widgets/TCalendar.h"
 #include "ui/widgets/TEdit.h"
 #include "ui/widgets/TForm.h"
@@ -21,24 +23,6 @@
 // A file dialog that no command opens; only its filter is kept.
 struct TOpenDialog {
     QString Filter;
-};
-
-// How the window shows a message to the user.
-using TMeldung = std::function<void(const QString& text)>;
-
-class TMonthCalendar;
-
-// What the main window reaches of the year window: "Heute" moves its calendar
-// and date label, and the year-window button shows and hides it. The year
-// window implements it; the main window knows nothing else of it.
-class TJahresfensterZugang {
-public:
-    virtual TForm& Fenster() = 0;
-    virtual TMonthCalendar& Kalender() = 0;
-    virtual TLabel& DatumsLabel() = 0;
-
-protected:
-    ~TJahresfensterZugang() = default;
 };
 
 class TForm1 : public TForm {
@@ -116,6 +100,10 @@ public:
     void Heute1Click();
 
     bool IstEingeklappt() const { return Eingeklappt; }
+
+    // Writes a date text into Edit1 and shows it as "Zeigen" does: the step of
+    // "H", the test dates and a date click in the year window.
+    void DatumZeigen(const QString& text);
 
     // The file that keeps the window's place (data1.ini beside the program),
     // asked for at the load and at the save.

@@ -2,6 +2,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+
+// How a window shows a message to the user: NachrichtZeigen under the
+// application title in the program, a recorder in tests.
+using TMeldung = std::function<void(const QString& text)>;
 
 // A message with no icon and one "OK" button (Enter and Esc close it), its
 // outer frame centred on the screen. Line feeds start new lines; lines longer than half the screen

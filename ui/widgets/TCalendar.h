@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "dates/Datum.h"
-#include "ui/widgets/KalenderRaster.h"
+#include "ui/grids/KalenderRaster.h"
 
 class QMenu;
 

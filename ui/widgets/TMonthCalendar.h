@@ -14,7 +14,7 @@
 
 #include "dates/Datum.h"
 #include "dates/Wochenregel.h"
-#include "ui/widgets/MonatsKalenderRaster.h"
+#include "ui/grids/MonatsKalenderRaster.h"
 
 class QMenu;
 

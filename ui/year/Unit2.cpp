@@ -8,6 +8,7 @@
 #include "dates/Datumskern.h"
 #include "settings/Programmordner.h"
 #include "ui/main/Fensterbindung.h"
+#include "ui/main/Unit1.h"
 #include "ui/widgets/Bildschirmlage.h"
 #include "ui/widgets/Ereignisse.h"
 
@@ -152,8 +153,7 @@ void TForm2::MonthCalendar1Click() {
     setWindowTitle(JahresTitel + HeuteText + QString(10, u' ') + QStringLiteral("Datum-Klick: ") +
                    datum);
     Label1->SetCaption(datum);
-    Form1->Edit1->SetText(datum);
-    Form1->SpeedButton4Click();
+    Form1->DatumZeigen(datum);
 }
 
 void TForm2::Button1Click() { Form1->SpeedButton5Click(); }

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "settings/Fenstereinstellungen.h"
-#include "ui/main/Unit1.h"
+#include "ui/main/Jahresfenster.h"
+#include "ui/widgets/Dialoge.h"
 #include "ui/widgets/TButton.h"
 #include "ui/widgets/TEdit.h"
 #include "ui/widgets/TForm.h"

@@ -18,7 +18,7 @@
 #include "dates/Datum.h"
 #include "dates/Wochenregel.h"
 #include "tests/support/Fehlermerker.h"
-#include "tests/ui/widgets/MonatsKalenderDruck.h"
+#include "tests/ui/grids/MonatsKalenderDruck.h"
 #include "ui/widgets/Ereignisse.h"
 #include "ui/widgets/TForm.h"
 #include "ui/widgets/TMonthCalendar.h"

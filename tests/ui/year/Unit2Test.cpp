@@ -12,6 +12,7 @@
 #include "tests/dates/TestHilfen.h"
 #include "tests/support/Einstellungsordner.h"
 #include "tests/support/Fehlermerker.h"
+#include "ui/main/Unit1.h"
 #include "ui/widgets/Ereignisse.h"
 
 namespace {

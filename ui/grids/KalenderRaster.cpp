@@ -1,4 +1,4 @@
-#include "ui/widgets/KalenderRaster.h"
+#include "ui/grids/KalenderRaster.h"
 
 #include <algorithm>
 #include <cstdint>

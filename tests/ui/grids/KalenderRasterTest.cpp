@@ -9,7 +9,7 @@
 
 #include "dates/Datum.h"
 #include "tests/dates/TestHilfen.h"
-#include "ui/widgets/KalenderRaster.h"
+#include "ui/grids/KalenderRaster.h"
 
 namespace {
 

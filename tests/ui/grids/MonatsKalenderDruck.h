@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "ui/widgets/MonatsKalenderRaster.h"
+#include "ui/grids/MonatsKalenderRaster.h"
 
 inline void PrintTo(const TMonatsKalenderRaster::TMonat& m, std::ostream* os) {
     *os << m.Monat << "/" << m.Jahr;

@@ -1,4 +1,4 @@
-#include "ui/widgets/MonatsKalenderRaster.h"
+#include "ui/grids/MonatsKalenderRaster.h"
 
 #include <algorithm>
 #include <cmath>

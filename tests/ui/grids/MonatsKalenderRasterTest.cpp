@@ -11,8 +11,8 @@
 #include "dates/Datum.h"
 #include "dates/Kalenderwoche.h"
 #include "dates/Wochenregel.h"
-#include "tests/ui/widgets/MonatsKalenderDruck.h"
-#include "ui/widgets/MonatsKalenderRaster.h"
+#include "tests/ui/grids/MonatsKalenderDruck.h"
+#include "ui/grids/MonatsKalenderRaster.h"
 
 namespace {
 
