@@ -69,6 +69,11 @@ QColor TMonthCalendar::TitleBackColor() const {
 }
 
 void TMonthCalendar::SetWochenregel(const TWochenregel& regel) {
+    eigeneRegel_ = true;
+    RegelAnwenden(regel);
+}
+
+void TMonthCalendar::RegelAnwenden(const TWochenregel& regel) {
     raster_.SetWochenregel(regel);
     // The selection stays; the months are laid out anew.
     raster_.Auswaehlen(raster_.Auswahl());
@@ -157,6 +162,12 @@ void TMonthCalendar::resizeEvent(QResizeEvent* event) {
 void TMonthCalendar::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) MasseBerechnen();
+    if (event->type() == QEvent::LocaleChange) {
+        // The application has read the locale again (LocaleLesen): the week
+        // rule, unless one was set, and the weekday names' widths follow it.
+        if (!eigeneRegel_) RegelAnwenden(Wochenregel());
+        MasseBerechnen();
+    }
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) update();
 }
 
