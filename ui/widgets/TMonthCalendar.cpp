@@ -13,16 +13,13 @@
 #include <algorithm>
 
 #include "ui/widgets/Ereignisse.h"
+#include "ui/widgets/Texte.h"
 
 namespace {
 
 using TRaster = TMonatsKalenderRaster;
 
 QRect Q(const TRaster::TRechteck& r) { return QRect(r.Links, r.Oben, r.Breite, r.Hoehe); }
-
-QString Text(const std::string& s) {
-    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
-}
 
 // A check of the clock at least this often, so that a clock set by hand or a
 // machine waking from sleep is noticed soon.
@@ -92,7 +89,7 @@ void TMonthCalendar::HeuteAktualisieren() {
 }
 
 QString TMonthCalendar::HeuteZeile() const {
-    return QStringLiteral("Heute: ") + Text(DatumZuText(raster_.Heute()));
+    return QStringLiteral("Heute: ") + AusUtf8(DatumZuText(raster_.Heute()));
 }
 
 void TMonthCalendar::WeckerStellen() {
@@ -113,7 +110,7 @@ void TMonthCalendar::MasseBerechnen() {
     int breiteste = metrik.horizontalAdvance(QStringLiteral("00"));
     for (int t = 1; t <= 7; ++t) {
         breiteste = std::max(
-            breiteste, metrik.horizontalAdvance(Text(Datumseinstellungen().KurzeTagesnamen[t])));
+            breiteste, metrik.horizontalAdvance(AusUtf8(Datumseinstellungen().KurzeTagesnamen[t])));
     }
     for (std::size_t n = 1; n < zahlen_.size(); ++n) {
         const QString zahl = QString::number(n);
@@ -145,7 +142,7 @@ QSize TMonthCalendar::sizeHint() const {
 void TMonthCalendar::KopfVorbereiten() {
     const TDatumseinstellungen& einst = Datumseinstellungen();
     for (int tag = 1; tag <= 7; ++tag) {
-        const QString name = Text(einst.KurzeTagesnamen[tag]);
+        const QString name = AusUtf8(einst.KurzeTagesnamen[tag]);
         if (name == kopf_[tag].text() && kopfBreite_[tag] >= 0) continue;
         kopf_[tag] = QStaticText(name);
         kopf_[tag].setTextFormat(Qt::PlainText);
@@ -196,7 +193,8 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
     const QColor linie = pal.color(QPalette::Mid);
     const QColor auswahlGrund = pal.color(QPalette::Highlight);
     const QColor auswahlText = pal.color(QPalette::HighlightedText);
-    // Week numbers in the text colour, so that they stand apart from the grey days.
+    // Week numbers in the text colour, so that they stand apart from the grey
+    // days.
     const QColor wocheText = text;
 
     KopfVorbereiten();
@@ -214,7 +212,7 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
         maler.fillRect(titel, titelGrund);
         const TRaster::TMonat mj = raster_.Monat(i);
         const QString titelTextS =
-            Text(einst.LangeMonatsnamen[mj.Monat]) + QLatin1Char(' ') + QString::number(mj.Jahr);
+            AusUtf8(einst.LangeMonatsnamen[mj.Monat]) + QLatin1Char(' ') + QString::number(mj.Jahr);
         maler.setFont(fett);
         maler.setPen(titelText);
         const int tx =
