@@ -25,6 +25,22 @@ QRect Q(const TRaster::TRechteck& r) { return QRect(r.Links, r.Oben, r.Breite, r
 // machine waking from sleep is noticed soon.
 constexpr int LaengsteWartezeit = 10 * 60 * 1000;
 
+// The cell of the selected day where it is shown (not as a grey neighbour
+// day); empty when no month shows it.
+QRect AuswahlRechteck(const TRaster& raster) {
+    for (int i = 0; i < raster.Anzahl(); ++i) {
+        for (int zeile = 0; zeile < TRaster::Wochenzeilen; ++zeile) {
+            for (int spalte = 0; spalte < TRaster::Tagesspalten; ++spalte) {
+                const TRaster::TTagZelle z = raster.Zelle(i, zeile, spalte);
+                if (z.Belegt && !z.Grau && z.Datum == raster.Auswahl()) {
+                    return Q(raster.ZellRechteck(i, zeile, spalte));
+                }
+            }
+        }
+    }
+    return {};
+}
+
 // The frame that marks today, in the cell and in the today line.
 const QColor HeuteFarbe(192, 0, 0);
 
@@ -193,8 +209,7 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
     const QColor linie = pal.color(QPalette::Mid);
     const QColor auswahlGrund = pal.color(QPalette::Highlight);
     const QColor auswahlText = pal.color(QPalette::HighlightedText);
-    // Week numbers in the text colour, so that they stand apart from the grey
-    // days.
+    // Week numbers in the text colour, so that they stand apart from the grey days.
     const QColor wocheText = text;
 
     KopfVorbereiten();
@@ -404,12 +419,9 @@ void TMonthCalendar::contextMenuEvent(QContextMenuEvent* event) {
     PopupMenu->popup(event->globalPos());
 }
 
-void TMonthCalendar::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
-    update();  // the focus frame on the selection
-}
+// Only the focus frame on the selection changes. QWidget's own handlers would
+// repaint the whole control, and so paint every month twice when the window is
+// first shown and the focus arrives after its first paint.
+void TMonthCalendar::focusInEvent(QFocusEvent* /*event*/) { update(AuswahlRechteck(raster_)); }
 
-void TMonthCalendar::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
-    update();
-}
+void TMonthCalendar::focusOutEvent(QFocusEvent* /*event*/) { update(AuswahlRechteck(raster_)); }
