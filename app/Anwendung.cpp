@@ -51,7 +51,7 @@ bool TAnwendung::notify(QObject* empfaenger, QEvent* event) {
 
 bool TAnwendung::event(QEvent* event) {
     // The desktop's regional settings changed: names and date order follow.
-    if (event->type() == QEvent::LocaleChange) DatumseinstellungenLesen();
+    if (event->type() == QEvent::LocaleChange) LocaleLesen();
     if (event->type() == QEvent::Quit) {
         // The session ends (log off, shut down): the program ends without
         // closing its windows, so no close handler runs and nothing is saved.
@@ -70,7 +70,7 @@ void TAnwendung::Beenden() {
 void ErstellungsSchritte(const std::function<void()>& schritte) { HandlerAusfuehren(schritte); }
 
 int Starten(TAnwendung& anwendung, const std::function<TEinstellungsPfade()>& pfade) {
-    DatumseinstellungenLesen();
+    LocaleLesen();
 
     auto form1 = std::make_unique<TForm1>(&MeldungZeigen);
     Form1 = form1.get();

@@ -32,10 +32,13 @@ struct TDatumseinstellungen {
     static TDatumseinstellungen Rueckfall();
 };
 
-// The settings of the process. Filled from the user's locale on first use.
+// The settings of the process. Filled from the user's locale on first use,
+// together with the week rule (Wochenregel.h): both live in one store.
 const TDatumseinstellungen& Datumseinstellungen();
-// Reads the settings again from the user's locale (LC_TIME of the environment).
-void DatumseinstellungenLesen();
+// Reads the locale data of the process again from the user's locale (LC_TIME of
+// the environment): the date settings and the week rule together, so that a
+// locale changed at run time reaches both.
+void LocaleLesen();
 // Replaces the settings of the process (tests, or a caller with its own source).
 void DatumseinstellungenSetzen(TDatumseinstellungen einstellungen);
 // The settings that a named locale gives; "" is the locale the environment selects.

@@ -1,5 +1,6 @@
 // The locale's date settings: the strftime date format turned into a pattern,
-// the locale's texts read and turned into UTF-8, and the settings of the process.
+// the locale's texts read and turned into UTF-8. The settings of the process
+// live in Localedaten.cpp, with the week rule.
 #include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
@@ -372,49 +373,4 @@ TDatumseinstellungen DatumseinstellungenAusLocale(const char* localeName) {
         lesen(KurzeMonate[k - 1], e.KurzeMonatsnamen[k]);
     }
     return e;
-}
-
-// ---------------------------------------------------------------------------
-// The settings of the process
-
-namespace {
-
-struct Ablage {
-    TDatumseinstellungen werte;
-    bool gefuellt = false;
-};
-
-// The whole date core runs on the one user-interface thread, so a plain flag
-// is enough for the first fill.
-Ablage& DieAblage() {
-    static Ablage ablage;
-    return ablage;
-}
-
-// Kept out of line so that the common path of Datumseinstellungen stays small.
-[[gnu::noinline]] void ErstesFuellen(Ablage& a) {
-    a.werte = DatumseinstellungenAusLocale("");
-    a.gefuellt = true;
-}
-
-}  // namespace
-
-const TDatumseinstellungen& Datumseinstellungen() {
-    Ablage& a = DieAblage();
-    if (!a.gefuellt) [[unlikely]] {
-        ErstesFuellen(a);
-    }
-    return a.werte;
-}
-
-void DatumseinstellungenLesen() {
-    Ablage& a = DieAblage();
-    a.werte = DatumseinstellungenAusLocale("");
-    a.gefuellt = true;
-}
-
-void DatumseinstellungenSetzen(TDatumseinstellungen einstellungen) {
-    Ablage& a = DieAblage();
-    a.werte = std::move(einstellungen);
-    a.gefuellt = true;
 }

@@ -29,21 +29,6 @@ std::int64_t ErsteWoche(std::int64_t jahr, const TWochenregel& regel) {
     return 7 - davor >= regel.MindestTage ? beginn : beginn + 7;
 }
 
-bool GueltigeRegel(const TWochenregel& r) {
-    return r.ErsterWochentag >= 1 && r.ErsterWochentag <= 7 && r.MindestTage >= 1 &&
-           r.MindestTage <= 7;
-}
-
-struct Ablage {
-    TWochenregel regel;
-    bool gefuellt = false;
-};
-
-Ablage& DieAblage() {
-    static Ablage a;
-    return a;
-}
-
 #ifdef __GLIBC__
 // glibc keeps a number in the string slot of some items; it reads back as the
 // first bytes of the pointer, as its own `locale` program reads it.
@@ -80,39 +65,22 @@ TWochenregel WochenregelAusLocale(const char* localeName) {
     const auto monat = static_cast<std::int64_t>(stichtag / 100 % 100);
     const auto tag = static_cast<std::int64_t>(stichtag % 100);
     int stichwochentag = 1;  // Sunday, when the date is no date
-    if (jahr >= 1 && jahr <= 9999 && monat >= 1 && monat <= 12 && tag >= 1 &&
-        tag <= Monatsbeginn[Schaltjahr(jahr) ? 1 : 0][monat] -
-                   Monatsbeginn[Schaltjahr(jahr) ? 1 : 0][monat - 1]) {
+    if (GueltigesDatum(jahr, monat, tag)) {
         stichwochentag = WochentagVonTag(Tagesnummer(jahr, monat, tag));
     }
     TWochenregel gelesen;
     gelesen.ErsterWochentag = erster >= 1 && erster <= 7 ? (stichwochentag - 1 + erster - 1) % 7 + 1
                                                          : regel.ErsterWochentag;
     gelesen.MindestTage = mindestens;
-    if (GueltigeRegel(gelesen)) regel = gelesen;
+    if (gelesen.Gueltig()) regel = gelesen;
 #else
     (void)localeName;
 #endif
     return regel;
 }
 
-const TWochenregel& Wochenregel() {
-    Ablage& a = DieAblage();
-    if (!a.gefuellt) {
-        a.regel = WochenregelAusLocale("");
-        a.gefuellt = true;
-    }
-    return a.regel;
-}
-
-void WochenregelSetzen(TWochenregel regel) {
-    Ablage& a = DieAblage();
-    a.regel = GueltigeRegel(regel) ? regel : TWochenregel::Rueckfall();
-    a.gefuellt = true;
-}
-
 TWoche Wochennummer(TDate datum, const TWochenregel& regelEin) {
-    const TWochenregel regel = GueltigeRegel(regelEin) ? regelEin : TWochenregel::Rueckfall();
+    const TWochenregel regel = regelEin.Gueltig() ? regelEin : TWochenregel::Rueckfall();
     std::int64_t tag = 0;
     if (!Datumsteil(datum, tag)) tag = datum < 0 ? ErsterTag : LetzterTag;
     std::int32_t jahr = 0;

@@ -15,6 +15,11 @@ struct TWochenregel {
 
     friend bool operator==(const TWochenregel&, const TWochenregel&) = default;
 
+    // Both numbers in 1..7.
+    bool Gueltig() const {
+        return ErsterWochentag >= 1 && ErsterWochentag <= 7 && MindestTage >= 1 && MindestTage <= 7;
+    }
+
     // Monday first, ISO weeks: the rule of a German user.
     static TWochenregel Rueckfall() { return {}; }
 };
@@ -24,8 +29,10 @@ struct TWochenregel {
 // out of range, gives the fallback.
 TWochenregel WochenregelAusLocale(const char* localeName);
 
-// The rule of the process, read from the environment's locale on first use.
+// The rule of the process, read from the environment's locale on first use and
+// again by LocaleLesen (Datum.h), in the one store of the locale data.
 const TWochenregel& Wochenregel();
+// Replaces the rule of the process; an invalid one gives the fallback.
 void WochenregelSetzen(TWochenregel regel);
 
 struct TWoche {

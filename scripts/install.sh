@@ -7,7 +7,7 @@
 #   PREFIX/share/applications/tagora.desktop the entry in the application menu
 #   PREFIX/share/icons/hicolor/*/apps/       the icon
 # Builds the calendar (Release) first; the Debian packages that building needs
-# are installed through scripts/setup.sh only when one of them is missing.
+# (scripts/setup.sh --nur-bauen) are installed only when one of them is missing.
 # PREFIX/lib/tagora/installiert.txt lists what was installed and which folders
 # were created, for scripts/uninstall.sh.
 # TAGORA_BUILD_DIR names a build folder whose program is installed as it is,
@@ -22,11 +22,8 @@ liste=$programmordner/installiert.txt
 if [ -n "${TAGORA_BUILD_DIR:-}" ]; then
     build=$TAGORA_BUILD_DIR
 else
-    fehlt=0
-    for p in cmake make g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlt=1
-    done
-    if [ "$fehlt" -eq 1 ]; then bash scripts/setup.sh; fi
+    # Asks for root only when a package that building needs is missing.
+    bash scripts/setup.sh --nur-bauen
     cmake --preset release >/dev/null
     cmake --build --preset release --target tagora -j"$(nproc)"
     build=$PWD/build/release
@@ -69,7 +66,7 @@ for alt in "${alte_dateien[@]}"; do
     grep -qxF "datei $alt" "$liste" || rm -f -- "$alt"
 done
 
-bash scripts/desktop-caches.sh "$prefix"
+bash scripts/desktop_caches.sh "$prefix"
 
 echo "installed under $prefix: start it with $prefix/bin/tagora or from the application menu"
 case ":$PATH:" in

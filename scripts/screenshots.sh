@@ -19,8 +19,7 @@ else
     programm=$wurzel/build/release/app/tagora
 fi
 
-source scripts/x11-sitzung.sh
-x11_arbeitsordner
+source tests/smoke/x_sitzung.sh  # makes the scratch folder $arbeit
 x11_starten "$arbeit"
 
 # Settings files beside the copy place both windows side by side and give the

@@ -1,19 +1,31 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing the calendar need. Quick and silent
 # when everything is there already; uses sudo when not run as root.
+#   setup.sh              everything, and the locales the tests use
+#   setup.sh --nur-bauen  only what building the program needs (scripts/install.sh)
+# This is the project's one package list.
 set -euo pipefail
 
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 
+# Building the program with the release preset (which also configures the tests
+# and the benchmarks).
+bauen=(cmake make g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev)
 packages=(
-    cmake make g++ clang libclang-rt-14-dev clang-format
-    libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-translations-l10n
+    "${bauen[@]}"
+    clang libclang-rt-14-dev clang-format
+    qt6-translations-l10n
     xvfb xauth openbox xdotool wmctrl x11-utils x11-xkb-utils imagemagick desktop-file-utils
     fonts-dejavu-core fonts-liberation2
     locales
 )
+
+nur_bauen=0
+if [ "${1:-}" = --nur-bauen ]; then
+    nur_bauen=1
+    packages=("${bauen[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -26,6 +38,8 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${sudo_cmd[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
+
+[ "$nur_bauen" -eq 0 ] || exit 0
 
 # The German locale is the one the interface is written for; the English one and
 # the German Latin-1 one are used by the tests of reading a locale.

@@ -32,7 +32,7 @@ printf '%s\n' "${ordner[@]}" | awk '{print length($0) "\t" $0}' | sort -rn | cut
         if [ "$o" = "$prefix" ] || unter_prefix "$o"; then rmdir -- "$o" 2>/dev/null || true; fi
     done
 
-bash scripts/desktop-caches.sh "$prefix"
+bash scripts/desktop_caches.sh "$prefix"
 
 echo "uninstalled from $prefix"
 for d in data1.ini data2.ini; do

@@ -1,7 +1,9 @@
 // Preloaded into a Qt program by the start-up benchmark: when the program's
-// first window has been painted and shown, it writes the monotonic clock in
-// nanoseconds to the file descriptor named by ERSTER_PAINT_FD and ends the
-// process at once. The program itself knows nothing of it.
+// first window that is no dialog has been painted and shown, it writes the
+// monotonic clock in nanoseconds to the file descriptor named by
+// ERSTER_PAINT_FD and ends the process at once. A dialog shown first (a
+// message box at start) ends the process without a time, so that a message
+// is never timed as the main window. The program itself knows nothing of it.
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QEvent>
@@ -18,10 +20,16 @@ protected:
         const bool malen =
             event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest;
         if (!malen || beschaeftigt_ || !objekt->isWindowType()) return false;
+        auto* fenster = static_cast<QWindow*>(objekt);
+        if (fenster->type() == Qt::Dialog || fenster->modality() != Qt::NonModal) {
+            std::fprintf(stderr, "first paint: a dialog (\"%s\") came before the main window\n",
+                         fenster->title().toLocal8Bit().constData());
+            _exit(5);
+        }
         beschaeftigt_ = true;
         QCoreApplication::sendEvent(objekt, event);  // paints and flushes the window
         beschaeftigt_ = false;
-        if (!static_cast<QWindow*>(objekt)->isExposed()) return true;
+        if (!fenster->isExposed()) return true;
 
         timespec jetzt{};
         clock_gettime(CLOCK_MONOTONIC, &jetzt);

@@ -1,8 +1,10 @@
-// Start-up benchmark: process start to the first paint of the first window, and
+// Start-up benchmark: process start to the first paint of the main window, and
 // peak memory, for two programs measured alternately in one run.
 //   startzeit SHIM RUNS PROGRAM_A PROGRAM_B
-// Each program runs from a fresh empty folder; the shim is preloaded and ends the
-// process right after the first paint.
+// Each run copies the program into a fresh folder with both settings files
+// beside it (so the calendar starts as it usually does, without the
+// missing-file messages) and starts the copy; the shim is preloaded and ends
+// the process right after the first paint of a window that is no dialog.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,7 +14,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,11 +32,25 @@ long long Jetzt() {
     return t.tv_sec * 1000000000LL + t.tv_nsec;
 }
 
+// The calendar's two settings files at their layout values.
+const std::pair<const char*, const char*> EinstellungsDateien[] = {
+    {"data1.ini",
+     "[Position]\r\nFormTop=135\r\nFormLeft=183\r\nFormHeight=306\r\nFormWidth=212\r\n"},
+    {"data2.ini",
+     "[SpinEdit1]\r\nSpinwert=300\r\n[SpinEdit2]\r\nSpinwert=350\r\n[Position]\r\nFormTop=137\r\n"
+     "FormLeft=189\r\nFormHeight=350\r\nFormWidth=300\r\n"},
+};
+
 Lauf Starten(const std::string& shim, const std::string& programm) {
     int rohr[2];
     if (pipe(rohr) != 0) std::exit(2);
     char ordner[] = "/tmp/startzeit.XXXXXX";
     if (mkdtemp(ordner) == nullptr) std::exit(2);
+    const std::filesystem::path kopie = std::filesystem::path(ordner) / "programm";
+    std::filesystem::copy_file(programm, kopie);
+    for (const auto& [name, text] : EinstellungsDateien) {
+        std::ofstream(std::filesystem::path(ordner) / name, std::ios::binary) << text;
+    }
     const long long start = Jetzt();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -40,7 +58,7 @@ Lauf Starten(const std::string& shim, const std::string& programm) {
         if (chdir(ordner) != 0) _exit(3);
         setenv("LD_PRELOAD", shim.c_str(), 1);
         setenv("ERSTER_PAINT_FD", std::to_string(rohr[1]).c_str(), 1);
-        execl(programm.c_str(), programm.c_str(), static_cast<char*>(nullptr));
+        execl(kopie.c_str(), kopie.c_str(), static_cast<char*>(nullptr));
         _exit(4);
     }
     close(rohr[1]);

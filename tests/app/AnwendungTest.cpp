@@ -15,11 +15,14 @@
 
 #include "app/Meldungen.h"
 #include "dates/Datumskern.h"
+#include "dates/Wochenregel.h"
+#include "tests/dates/TestHilfen.h"
 #include "tests/support/Dialogfaenger.h"
 #include "tests/support/Einstellungsordner.h"
 #include "ui/main/Unit1.h"
 #include "ui/widgets/TEdit.h"
 #include "ui/widgets/TForm.h"
+#include "ui/widgets/TMonthCalendar.h"
 #include "ui/widgets/TSpeedButton.h"
 #include "ui/widgets/TTimer.h"
 #include "ui/year/Unit2.h"
@@ -62,6 +65,7 @@ TEST(MeldungZeigenTest, NurZeilenLaengerAlsDerHalbeBildschirmBrechenUm) {
             QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
         });
         MeldungZeigen(f.text);
+        ASSERT_GT(zeilenHoehe, 0) << "the dialog's text was not measured";
         const int zeilen = static_cast<int>(f.text.count(u'\n')) + 1;
         if (f.umbrochen) {
             EXPECT_GE(hoehe, 2 * zeilenHoehe) << "a line wider than half the screen wraps";
@@ -319,6 +323,53 @@ TEST_F(ProgrammendeFixture, DasSitzungsendeFuehrtKeinenSchliessHandlerAus) {
     EXPECT_EQ(form2Schliessen, 0);
     EXPECT_EQ(einstellungen.Lesen(QStringLiteral("data1.ini")), data1) << "nothing is saved";
     EXPECT_EQ(einstellungen.Lesen(QStringLiteral("data2.ini")), data2);
+}
+
+// A locale that changes while the program runs reaches the date settings and
+// the week rule together: the year calendar then starts its weeks and numbers
+// them as the new locale does, with its weekday names.
+TEST_F(ProgrammendeFixture, EinLocaleWechselImLaufErreichtDieWochenregelDesJahreskalenders) {
+    LOCALE_ODER_UEBERSPRINGEN("de_DE.UTF-8");
+    LOCALE_ODER_UEBERSPRINGEN("en_US.UTF-8");
+    const QByteArray vorher = qgetenv("LC_ALL");
+    const auto wechseln = [](const char* name) {
+        qputenv("LC_ALL", name);
+        QEvent wechsel(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(qApp, &wechsel);
+    };
+    const TWochenregel usa = WochenregelAusLocale("en_US.UTF-8");
+    ASSERT_EQ(usa, (TWochenregel{1, 1}));
+    EXPECT_EQ(Starten([&] {
+                  const TMonthCalendar& kalender = Form2->Kalender();
+                  wechseln("de_DE.UTF-8");
+                  EXPECT_EQ(kalender.Raster().Wochenregel(), TWochenregel::Rueckfall());
+                  EXPECT_EQ(kalender.Raster().WochentagInSpalte(0), 2);  // Monday
+
+                  wechseln("en_US.UTF-8");
+                  EXPECT_EQ(Wochenregel(), usa);
+                  EXPECT_EQ(Datumseinstellungen().LangeMonatsnamen[3], "March");
+                  EXPECT_EQ(kalender.Raster().Wochenregel(), usa);
+                  EXPECT_EQ(kalender.Raster().WochentagInSpalte(0), 1);  // Sunday
+                  // January 2022 starts on a Saturday: its first row is week 1
+                  // in the USA, week 52 (of 2021) under ISO.
+                  Form2->Kalender().SetDate(testhilfen::Wert(2022, 1, 15));
+                  const TMonatsKalenderRaster::TMonat erster = kalender.Raster().ErsterMonat();
+                  const int januar = 2022 * 12 - (erster.Jahr * 12 + erster.Monat - 1);
+                  EXPECT_EQ(kalender.Raster().Woche(januar, 0), 1);
+
+                  wechseln("de_DE.UTF-8");
+                  EXPECT_EQ(kalender.Raster().Wochenregel(), TWochenregel::Rueckfall());
+                  EXPECT_EQ(kalender.Raster().Woche(januar, 0), 52);
+                  EXPECT_EQ(Datumseinstellungen().LangeMonatsnamen[3], "März");
+                  Form1->close();
+              }),
+              0);
+    if (vorher.isNull()) {
+        qunsetenv("LC_ALL");
+    } else {
+        qputenv("LC_ALL", vorher);
+    }
+    LocaleLesen();
 }
 
 }  // namespace

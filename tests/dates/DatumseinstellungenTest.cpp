@@ -131,7 +131,7 @@ TEST_F(MitLocale, SetzenUndLesenErsetzenDieEinstellungen) {
     EXPECT_EQ(Datumseinstellungen().KurzesDatumsmuster, "mm/dd/yy");
     DatumseinstellungenSetzen(DeutscheEinstellungen());
     EXPECT_EQ(Datumseinstellungen().KurzesDatumsmuster, "dd.mm.yyyy");
-    DatumseinstellungenLesen();
+    LocaleLesen();
     // Whatever this process's environment selects.
     ErwarteGleich(Datumseinstellungen(), DatumseinstellungenAusLocale(""));
 }

@@ -3,11 +3,10 @@
 // environment itself.
 #include <gtest/gtest.h>
 
-#include <locale.h>
-
 #include <cstdlib>
 #include <string>
 
+#include "TestHilfen.h"
 #include "dates/Datum.h"
 
 namespace {
@@ -17,12 +16,7 @@ TEST(Umgebung, ErsteBenutzungLiestDieLocaleDerUmgebung) {
     if (lcAll == nullptr || std::string(lcAll) != "de_DE.UTF-8") {
         GTEST_SKIP() << "braucht LC_ALL=de_DE.UTF-8 (setzt CTest)";
     }
-    const locale_t loc = newlocale(LC_TIME_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
-    if (loc == static_cast<locale_t>(0)) {
-        GTEST_SKIP() << "Locale de_DE.UTF-8 ist nicht installiert (in /etc/locale.gen eintragen, "
-                        "locale-gen)";
-    }
-    freelocale(loc);
+    LOCALE_ODER_UEBERSPRINGEN("de_DE.UTF-8");
 
     // The first use fills the settings without any call to read them.
     const TDatumseinstellungen& e = Datumseinstellungen();
@@ -39,7 +33,7 @@ TEST(Umgebung, ErsteBenutzungLiestDieLocaleDerUmgebung) {
 
     DatumseinstellungenSetzen(TDatumseinstellungen::Rueckfall());
     EXPECT_EQ(Datumseinstellungen().KurzesDatumsmuster, "m/d/yy");
-    DatumseinstellungenLesen();
+    LocaleLesen();
     EXPECT_EQ(Datumseinstellungen().KurzesDatumsmuster, "dd.mm.yyyy");
     EXPECT_EQ(Datumseinstellungen().Datumstrenner, ".");
 }

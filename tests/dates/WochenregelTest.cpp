@@ -47,6 +47,22 @@ TEST(Wochenregel, SetzenErsetztUndUngueltigesGibtDenRueckfall) {
     EXPECT_EQ(Wochenregel(), TWochenregel::Rueckfall());
 }
 
+// The one reload of the locale data reads the week rule again with the date
+// settings, so that a locale change reaches both.
+TEST(Wochenregel, LocaleLesenLiestSieMitDenDatumseinstellungenNeu) {
+    const TWochenregel fremd{7, 2};  // Saturday first: no locale has it
+    ASSERT_NE(WochenregelAusLocale(""), fremd);
+    TDatumseinstellungen eigene = TDatumseinstellungen::Rueckfall();
+    eigene.LangeMonatsnamen[1] = "Eigener Januar";
+    WochenregelSetzen(fremd);
+    DatumseinstellungenSetzen(eigene);
+    ASSERT_EQ(Wochenregel(), fremd);
+    LocaleLesen();
+    EXPECT_EQ(Wochenregel(), WochenregelAusLocale(""));
+    EXPECT_EQ(Datumseinstellungen().LangeMonatsnamen[1],
+              DatumseinstellungenAusLocale("").LangeMonatsnamen[1]);
+}
+
 struct Fall {
     int jahr;
     unsigned monat, tag;

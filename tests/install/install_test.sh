@@ -9,8 +9,7 @@ set -uo pipefail
 quelle=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(realpath "$1")
 
-source "$quelle/scripts/x11-sitzung.sh"
-x11_arbeitsordner
+source "$quelle/tests/smoke/x_sitzung.sh"  # makes the scratch folder $arbeit
 
 prefix="$arbeit/mein prefix"
 programm=$prefix/lib/tagora/tagora

@@ -6,6 +6,12 @@
 # A folder may include its own headers and those of the folders below it;
 # dates/, settings/ and ui/grids/ include no Qt header at all. The build runs it before
 # the libraries, and CTest runs it as the test "schichten".
+#
+# Each include is judged by the file it reaches, whatever its spelling: a
+# quoted one is looked up beside the including file and then in the source root
+# (the one include folder the libraries give), an angled one in the source
+# root; "../year/Unit2.h" and "ui/main/../year/Unit2.h" are both ui/year.
+# A quoted include that reaches no file but names one of ours is an error too.
 #   schichten_test.sh SOURCE_ROOT
 set -euo pipefail
 cd "$1"
@@ -31,23 +37,73 @@ erlaubt[tests/support]="tests/support ui/widgets ui/grids settings dates"
 erlaubt[tests/install]="app"
 ohne_qt="$ohne_qt tests/dates tests/settings tests/ui/grids"
 
+# The path without "." and "..", relative to the source root; empty when it
+# leaves the root.
+normal=""
+normalisieren() {
+    local -a teile=() neu=()
+    local teil
+    IFS=/ read -ra teile <<<"$1"
+    for teil in "${teile[@]}"; do
+        case $teil in
+            "" | .) ;;
+            ..)
+                if [ "${#neu[@]}" -eq 0 ]; then
+                    normal=""
+                    return
+                fi
+                unset 'neu[${#neu[@]}-1]'
+                ;;
+            *) neu+=("$teil") ;;
+        esac
+    done
+    local IFS=/
+    normal="${neu[*]}"
+}
+
+# The names of all our headers and sources, to tell an unresolved include of
+# ours from a system header.
+declare -A unsere_namen=()
+while IFS= read -r datei; do
+    unsere_namen[${datei##*/}]=1
+done < <(find dates settings ui app tests -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null)
+
+muster='^[0-9]+:[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^>"]+)[>"]'
 fehler=0
 for ordner in "${!erlaubt[@]}"; do
     [ -d "$ordner" ] || continue
     while IFS= read -r treffer; do
         datei=${treffer%%:*}
-        ziel=$(sed -E 's/^[^:]*:[0-9]+:[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^>"]+)[>"].*/\1/' <<<"$treffer")
+        [[ ${treffer#*:} =~ $muster ]] || continue
+        art=${BASH_REMATCH[1]}
+        ziel=${BASH_REMATCH[2]}
+        gefunden=""
+        if [ "$art" = '"' ]; then
+            normalisieren "${datei%/*}/$ziel"
+            [ -n "$normal" ] && [ -f "$normal" ] && gefunden=$normal
+        fi
+        if [ -z "$gefunden" ]; then
+            normalisieren "$ziel"
+            [ -n "$normal" ] && [ -f "$normal" ] && gefunden=$normal
+        fi
+        if [ -z "$gefunden" ]; then
+            if [ "$art" = '"' ] && [ -n "${unsere_namen[${ziel##*/}]:-}" ]; then
+                echo "FAIL: $datei includes \"$ziel\", which reaches no file beside it or under the source root"
+                fehler=1
+            fi
+            continue # a system or library header
+        fi
+        zielordner=${gefunden%/*}
+        [ "$zielordner" = "$gefunden" ] && zielordner=.
         ok=0
         for oben in ${erlaubt[$ordner]}; do
-            [[ $ziel == "$oben"/* && $ziel != "$oben"/*/* ]] && ok=1
+            [ "$zielordner" = "$oben" ] && ok=1
         done
         if [ "$ok" -eq 0 ]; then
-            echo "FAIL: $datei includes \"$ziel\"; $ordner may include only: ${erlaubt[$ordner]}"
+            echo "FAIL: $datei includes \"$ziel\" ($gefunden); $ordner may include only: ${erlaubt[$ordner]}"
             fehler=1
         fi
-    # Includes of the project's folders only: a folder's own files may also be
-    # named without their folder.
-    done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](dates|settings|ui|app|tests)/' \
+    done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' \
         "$ordner" --include='*.h' --include='*.cpp' || true)
 done
 

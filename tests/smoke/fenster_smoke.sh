@@ -13,37 +13,13 @@ programm=$(readlink -f "$1")
 bild=$2
 modus=${3:-openbox}
 
-arbeit=$(mktemp -d)
-pids=()
-aufraeumen() {
-    local rc=$?
-    if [ "$rc" -ne 0 ] && [ -s "$arbeit/tagora.log" ]; then
-        echo "--- program output:"; cat "$arbeit/tagora.log"
-    fi
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
-
-# A display number of our own, chosen by the server.
-exec {fd}>"$arbeit/display"
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$arbeit/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$arbeit/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$arbeit/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+source "$(dirname "$0")/x_sitzung.sh"
+# The program's output when the test fails; then what the helper cleans up.
+trap 'rc=$?; if [ "$rc" -ne 0 ] && [ -s "$arbeit/tagora.log" ]; then
+    echo "--- program output:"; cat "$arbeit/tagora.log"; fi; x11_aufraeumen' EXIT
+x11_starten "$arbeit" 1024x768 "$modus"
 # Dead keys and AltGr need a layout that has them.
 setxkbmap -display "$DISPLAY" de
-
-if [ "$modus" = openbox ]; then
-    openbox >"$arbeit/openbox.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
-    done
-fi
 
 # The program runs from a copy so that nothing it writes lands beside the build.
 cp "$programm" "$arbeit/tagora"

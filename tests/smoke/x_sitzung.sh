@@ -1,9 +1,120 @@
-# Shared by the smoke tests of the year window and the settings files: an X
-# server of our own with openbox, the program started from a copy in a scratch
-# folder, and helpers to read windows. Source it; it sets $arbeit, $DISPLAY and
-# the functions below.
+# shellcheck shell=bash
+# The one helper for running the calendar in a virtual X server: sourced by the
+# smoke tests (tests/smoke/), the install test and scripts/screenshots.sh.
+# Sourcing it makes the scratch folder $arbeit (with a private runtime folder),
+# cleaned up at exit with the program and the X server.
+#   x11_starten FOLDER [SIZE] [openbox|bare]  Xvfb (SIZE, 1024x768 unless given)
+#                         and openbox (none with "bare"); sets DISPLAY; their
+#                         process ids go into the array x11_pids
+#   x11_beenden           ends them again
+#   x_starten SIZE        x11_starten in $arbeit with openbox
+#   programm_starten PROGRAM  starts a copy in $arbeit/prog; sets $programm_pid
+#   programm_ende_abwarten    the program ends within 10 s with status 0
+#   fail TEXT             says FAIL with the program's output and exits 1
+#   hauptfenster_finden   the id of the main window, once it is shown; answers
+#                         the start-up messages of a missing settings file
+#   hauptfenster, jahresfenster, fenster_namens TITLE  visible windows' ids
+#   fenster_aussen ID / aussen ID  outer bounds "left top width height"
+#   fenster_bild ID FILE  a picture of a window with its frame
+#   fenster_schliessen ID closes a window through the window manager
+#   klicken ID X Y, jahresknopf ID, warten_auf COMMAND TEXT
 
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x11-sitzung.sh"
+x11_pids=()
+
+# A scratch folder $arbeit with a private runtime folder; at exit the program
+# ($programm_pid, when set), the X server and the folder go.
+x11_arbeitsordner() {
+    arbeit=$(mktemp -d)
+    programm_pid=
+    export XDG_RUNTIME_DIR=$arbeit/laufzeit
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    trap x11_aufraeumen EXIT
+}
+
+x11_aufraeumen() {
+    if [ -n "${programm_pid:-}" ]; then kill "$programm_pid" 2>/dev/null || true; fi
+    x11_beenden
+    rm -rf "$arbeit"
+}
+
+x11_starten() {
+    local ordner=$1 groesse=${2:-1024x768} fenstermanager=${3:-openbox} fd
+    # A display number of our own, chosen by the server.
+    exec {fd}>"$ordner/display"
+    Xvfb -displayfd "$fd" -screen 0 "${groesse}x24" -nolisten tcp >"$ordner/xvfb.log" 2>&1 &
+    x11_pids+=($!)
+    for _ in $(seq 100); do [ -s "$ordner/display" ] && break; sleep 0.1; done
+    if ! [ -s "$ordner/display" ]; then
+        echo "Xvfb did not start:" >&2
+        cat "$ordner/xvfb.log" >&2
+        return 1
+    fi
+    DISPLAY=":$(head -n1 "$ordner/display")"
+    export DISPLAY
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    [ "$fenstermanager" = bare ] && return 0
+    openbox >"$ordner/openbox.log" 2>&1 &
+    x11_pids+=($!)
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    echo "openbox did not start:" >&2
+    cat "$ordner/openbox.log" >&2
+    return 1
+}
+
+x11_beenden() {
+    local p
+    for p in "${x11_pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    for p in "${x11_pids[@]}"; do wait "$p" 2>/dev/null || true; done
+    x11_pids=()
+}
+
+# The messages and the main window all carry the caption "Tagora4.0"; the
+# messages are dialogs and come first, while the main window is being created.
+hauptfenster_finden() {
+    local ende=$((SECONDS + 30)) id
+    while [ "$SECONDS" -lt "$ende" ]; do
+        for id in $(xdotool search --onlyvisible --name '^Tagora4\.0$' 2>/dev/null); do
+            if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG; then
+                echo "confirming a message: $(xprop -id "$id" WM_NAME | cut -d= -f2-)" >&2
+                xdotool windowactivate --sync "$id" key Return 2>/dev/null || true
+                sleep 0.3
+            else
+                sleep 1  # let the window manager's frame arrive and the window settle
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.2
+    done
+    return 1
+}
+
+# Outer bounds "left top width height" of a window: its client area and the
+# window manager's frame around it.
+fenster_aussen() {
+    local info l r o u
+    info=$(xwininfo -id "$1")
+    read -r l r o u < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= *//; s/,/ /g')
+    awk -v l="$l" -v r="$r" -v o="$o" -v u="$u" '
+        /Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+        /^ *Width:/ {b=$2} /^ *Height:/ {h=$2}
+        END {print x-l, y-o, b+l+r, h+o+u}' <<<"$info"
+}
+
+fenster_bild() {
+    local x y b h
+    read -r x y b h < <(fenster_aussen "$1")
+    import -window root -crop "${b}x${h}+${x}+${y}" +repage "$2"
+}
+
+fenster_schliessen() { wmctrl -i -c "$1"; }
+
+# ---------------------------------------------------------------------------
+# The smoke tests' steps
+
 x11_arbeitsordner
 fail() {
     echo "FAIL: $*"

@@ -3,6 +3,7 @@
 
 #include "settings/Fenstereinstellungen.h"
 #include "ui/widgets/TForm.h"
+#include "ui/widgets/Texte.h"
 
 inline TFensterBindung FensterBindung(TForm& form) {
     return {
@@ -19,5 +20,5 @@ inline TFensterBindung FensterBindung(TForm& form) {
 
 // Shows a settings message through the window's message dialog.
 inline TMeldungZeigen EinstellungsMeldung(const std::function<void(const QString&)>& zeigen) {
-    return [zeigen](const std::string& text) { zeigen(QString::fromStdString(text)); };
+    return [zeigen](const std::string& text) { zeigen(AusUtf8(text)); };
 }

@@ -10,9 +10,11 @@
 #include "settings/Programmordner.h"
 #include "ui/main/Bilder.h"
 #include "ui/main/Fensterbindung.h"
+#include "ui/widgets/Aufbau.h"
 #include "ui/widgets/Bildschirmlage.h"
 #include "ui/widgets/Ereignisse.h"
 #include "ui/widgets/TMonthCalendar.h"
+#include "ui/widgets/Texte.h"
 
 TForm1* Form1 = nullptr;
 TJahresfensterZugang* Form2 = nullptr;
@@ -22,31 +24,12 @@ namespace {
 // Characters of both date fields together when each holds a full "dd.mm.yyyy".
 constexpr qsizetype BeideDatenVoll = 2 * 10;
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
 // The whole number a field holds, as the desktop's StrToInt reads it.
 int TextZuZahl(const QString& text) {
     bool ok = false;
     const int zahl = text.trimmed().toInt(&ok);
     if (!ok) throw EConvertError("'" + text.toStdString() + "' ist kein gültiger Integerwert");
     return zahl;
-}
-
-TSpeedButton* Knopf(QWidget* parent, int left, int top, int width, int height,
-                    const QString& caption, const QString& hint) {
-    auto* knopf = new TSpeedButton(parent);
-    knopf->setGeometry(left, top, width, height);
-    knopf->setText(caption);
-    knopf->SetHint(hint);
-    return knopf;
-}
-
-TLabel* Beschriftung(QWidget* parent, int left, int top, int width, int height,
-                     const QString& caption, bool autoGroesse = true) {
-    auto* label = new TLabel(parent, autoGroesse);
-    label->setGeometry(left, top, width, height);
-    label->SetCaption(caption);
-    return label;
 }
 
 TEdit* Eingabe(QWidget* parent, int left, int top, int width, int height, const QString& text,
@@ -188,7 +171,7 @@ TForm1::TForm1(TMeldung meldungsanzeige)
 
 void TForm1::FormCreate() {
     Timer1->SetEnabled(true);
-    Edit2->SetText(Q(DatumFormatieren("dd.mm.yyyy", HeutigesDatum())));
+    Edit2->SetText(AusUtf8(DatumFormatieren("dd.mm.yyyy", HeutigesDatum())));
     Calendar1Change();
     HauptfensterLaden(EinstellungsDatei(), FensterBindung(*this),
                       EinstellungsMeldung(Meldungsanzeige));
@@ -201,10 +184,10 @@ void TForm1::FormClose() { HauptfensterSpeichern(EinstellungsDatei(), FensterBin
 
 void TForm1::Calendar1Change() {
     const TDate datum = Calendar1->CalendarDate();
-    Label1->SetCaption(Q(DatumFormatieren("mmmm", datum)));
-    Label2->SetCaption(Q(DatumFormatieren("d.mm.yyyy", datum)));
-    GroupBox1->setTitle(Q(DatumFormatieren("dddd, d. mmmm yyyy", datum)));
-    Edit4->SetText(Q(DatumFormatieren("d", datum)));
+    Label1->SetCaption(AusUtf8(DatumFormatieren("mmmm", datum)));
+    Label2->SetCaption(AusUtf8(DatumFormatieren("d.mm.yyyy", datum)));
+    GroupBox1->setTitle(AusUtf8(DatumFormatieren("dddd, d. mmmm yyyy", datum)));
+    Edit4->SetText(AusUtf8(DatumFormatieren("d", datum)));
     UpDown1->SetPosition(TextZuZahl(Edit4->text()));
     Label3->SetCaption(QString::number(Kalenderwoche(datum)) + QStringLiteral(". Woche"));
 }
@@ -243,10 +226,10 @@ void TForm1::SpeedButton4Click() { KalenderAufDatum(TextZuDatum(Edit1->text().to
 
 void TForm1::SpeedButton5Click() {
     KalenderAufDatum(Jetzt());
-    Edit2->SetText(Q(DatumFormatieren("dd.mm.yyyy", HeutigesDatum())));
+    Edit2->SetText(AusUtf8(DatumFormatieren("dd.mm.yyyy", HeutigesDatum())));
     if (Form2 == nullptr) return;
     Form2->Kalender().SetDate(Jetzt());
-    Form2->DatumsLabel().SetCaption(Q(DatumZuText(Form2->Kalender().Date())));
+    Form2->DatumsLabel().SetCaption(AusUtf8(DatumZuText(Form2->Kalender().Date())));
 }
 
 void TForm1::SpeedButton6Click() {
@@ -258,7 +241,7 @@ void TForm1::SpeedButton6Click() {
 }
 
 void TForm1::SpeedButton7Click() {
-    DatumZeigen(Q(DatumFormatieren("dd.mm.yyyy", HeutigesDatum())));
+    DatumZeigen(AusUtf8(DatumFormatieren("dd.mm.yyyy", HeutigesDatum())));
 }
 
 void TForm1::DatumZeigen(const QString& text) {
@@ -309,11 +292,11 @@ void TForm1::DiffBerechnen() {
     const std::string b = Edit2->text().toStdString();
     const auto wochentag = [](const TEdit* edit) {
         const TDate datum = TextZuDatum(edit->text().toStdString());
-        return Q(
+        return AusUtf8(
             Datumseinstellungen().LangeTagesnamen.at(static_cast<std::size_t>(Wochentag(datum))));
     };
     try {
-        Label6->SetCaption(Q(DiffJahre(a, b)) + QStringLiteral(" Jahre"));
+        Label6->SetCaption(AusUtf8(DiffJahre(a, b)) + QStringLiteral(" Jahre"));
         Label7->SetCaption(QStringLiteral("und oder"));
         Label8->SetCaption(QString::number(DiffMonate(a, b)) + QStringLiteral(" Monate"));
         Label9->SetCaption(QString::number(DiffWochen(a, b)) + QStringLiteral(" Wochen"));

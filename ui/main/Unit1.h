@@ -30,48 +30,48 @@ class TForm1 : public TForm {
 public:
     explicit TForm1(TMeldung meldungsanzeige);
 
-    TGroupBox* GroupBox1;
-    TSpeedButton* SpeedButton1;
-    TLabel* Label1;
-    TSpeedButton* SpeedButton2;
-    TLabel* Label2;
-    TLabel* Label3;
-    TSpeedButton* SpeedButton3;
-    TSpeedButton* SpeedButton4;
-    TSpeedButton* SpeedButton5;
-    TSpeedButton* SpeedButton6;
-    TLabel* Label4;
-    TLabel* Label5;
-    TLabel* Label6;
-    TLabel* Label7;
-    TLabel* Label8;
-    TLabel* Label9;
-    TLabel* Label10;
-    TSpeedButton* SpeedButton7;
-    TSpeedButton* SpeedButton8;
-    TSpeedButton* SpeedButton9;
-    TCalendar* Calendar1;
-    TEdit* Edit1;
-    TEdit* Edit4;
-    TUpDown* UpDown1;
-    TEdit* Edit2;
-    TEdit* Edit3;
-    QMenuBar* MainMenu1;
-    QMenu* Datei1;
-    QAction* Beenden1;
-    QMenu* Bearbeiten1;
-    QAction* KalenderInfo1;
-    QMenu* Hilfe1;
-    TImageList ImageList1;
-    QMenu* PopupMenu1;
-    QAction* Test1;
-    QAction* Test2;
-    QAction* Test3;
-    TTimer* Timer1;
-    TOpenDialog OpenDialog1;
-    QMenu* PopupMenu2;
-    QAction* Heute1;
-    QAction* Info1;
+    TGroupBox* GroupBox1;        // the frame around all controls; caption: the long date
+    TSpeedButton* SpeedButton1;  // "Monat zurück" (left triangle)
+    TLabel* Label1;              // the month name
+    TSpeedButton* SpeedButton2;  // "Monat vor" (right triangle)
+    TLabel* Label2;              // the selected date, "d.mm.yyyy"
+    TLabel* Label3;              // the week number and ". Woche"
+    TSpeedButton* SpeedButton3;  // compact / expanded switch (arrow picture)
+    TSpeedButton* SpeedButton4;  // "Zeigen"
+    TSpeedButton* SpeedButton5;  // "Heute"
+    TSpeedButton* SpeedButton6;  // "Beide Diff"
+    TLabel* Label4;              // difference text: the first date (outside the window)
+    TLabel* Label5;              // difference text: the second date (outside the window)
+    TLabel* Label6;              // difference text: years (outside the window)
+    TLabel* Label7;              // difference text: connecting words (outside the window)
+    TLabel* Label8;              // difference text: months (outside the window)
+    TLabel* Label9;              // difference text: weeks (outside the window)
+    TLabel* Label10;             // difference text: days (outside the window)
+    TSpeedButton* SpeedButton7;  // "H": today into Edit1, then shown
+    TSpeedButton* SpeedButton8;  // "T": opens the test dates (PopupMenu1)
+    TSpeedButton* SpeedButton9;  // shows or hides the year window (picture)
+    TCalendar* Calendar1;        // the month grid
+    TEdit* Edit1;                // the date to show, first date of the difference
+    TEdit* Edit4;                // the day of the month beside the day stepper
+    TUpDown* UpDown1;            // the day stepper, "Tage vor oder zurück"
+    TEdit* Edit2;                // the second date of the difference (today at start)
+    TEdit* Edit3;                // without a role, outside the window
+    QMenuBar* MainMenu1;         // the menu bar
+    QMenu* Datei1;               // "Datei"
+    QAction* Beenden1;           // "Datei" → "Beenden"
+    QMenu* Bearbeiten1;          // "Bearbeiten"
+    QAction* KalenderInfo1;      // "Bearbeiten" → "Kalender Info"
+    QMenu* Hilfe1;               // "Hilfe"
+    TImageList ImageList1;       // the pictures of SpeedButton3
+    QMenu* PopupMenu1;           // the test dates, opened from "T"
+    QAction* Test1;              // "Test1"
+    QAction* Test2;              // "Test2"
+    QAction* Test3;              // "Test3"
+    TTimer* Timer1;              // 50 ms, one-shot: enables "Beide Diff"
+    TOpenDialog OpenDialog1;     // no command opens it
+    QMenu* PopupMenu2;           // the month grid's context menu
+    QAction* Heute1;             // PopupMenu2 → "Heute"
+    QAction* Info1;              // "Hilfe" → "Info"
 
     // Event handlers.
     void FormCreate();

@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include "ui/widgets/Ereignisse.h"
+#include "ui/widgets/Texte.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ QRect TCalendar::ZellRechteck(int spalte, int zeile) const {
 }
 
 QString TCalendar::ZellText(int spalte, int zeile) const {
-    return QString::fromStdString(raster_.ZellText({spalte, zeile}));
+    return AusUtf8(raster_.ZellText({spalte, zeile}));
 }
 
 int TCalendar::SelektierteSpalte() const { return auswahl_.Spalte; }

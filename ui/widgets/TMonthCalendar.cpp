@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "ui/widgets/Ereignisse.h"
+#include "ui/widgets/Texte.h"
 
 namespace {
 
@@ -20,13 +21,25 @@ using TRaster = TMonatsKalenderRaster;
 
 QRect Q(const TRaster::TRechteck& r) { return QRect(r.Links, r.Oben, r.Breite, r.Hoehe); }
 
-QString Text(const std::string& s) {
-    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
-}
-
 // A check of the clock at least this often, so that a clock set by hand or a
 // machine waking from sleep is noticed soon.
 constexpr int LaengsteWartezeit = 10 * 60 * 1000;
+
+// The cell of the selected day where it is shown (not as a grey neighbour
+// day); empty when no month shows it.
+QRect AuswahlRechteck(const TRaster& raster) {
+    for (int i = 0; i < raster.Anzahl(); ++i) {
+        for (int zeile = 0; zeile < TRaster::Wochenzeilen; ++zeile) {
+            for (int spalte = 0; spalte < TRaster::Tagesspalten; ++spalte) {
+                const TRaster::TTagZelle z = raster.Zelle(i, zeile, spalte);
+                if (z.Belegt && !z.Grau && z.Datum == raster.Auswahl()) {
+                    return Q(raster.ZellRechteck(i, zeile, spalte));
+                }
+            }
+        }
+    }
+    return {};
+}
 
 // The frame that marks today, in the cell and in the today line.
 const QColor HeuteFarbe(192, 0, 0);
@@ -69,6 +82,11 @@ QColor TMonthCalendar::TitleBackColor() const {
 }
 
 void TMonthCalendar::SetWochenregel(const TWochenregel& regel) {
+    eigeneRegel_ = true;
+    RegelAnwenden(regel);
+}
+
+void TMonthCalendar::RegelAnwenden(const TWochenregel& regel) {
     raster_.SetWochenregel(regel);
     // The selection stays; the months are laid out anew.
     raster_.Auswaehlen(raster_.Auswahl());
@@ -87,7 +105,7 @@ void TMonthCalendar::HeuteAktualisieren() {
 }
 
 QString TMonthCalendar::HeuteZeile() const {
-    return QStringLiteral("Heute: ") + Text(DatumZuText(raster_.Heute()));
+    return QStringLiteral("Heute: ") + AusUtf8(DatumZuText(raster_.Heute()));
 }
 
 void TMonthCalendar::WeckerStellen() {
@@ -108,7 +126,7 @@ void TMonthCalendar::MasseBerechnen() {
     int breiteste = metrik.horizontalAdvance(QStringLiteral("00"));
     for (int t = 1; t <= 7; ++t) {
         breiteste = std::max(
-            breiteste, metrik.horizontalAdvance(Text(Datumseinstellungen().KurzeTagesnamen[t])));
+            breiteste, metrik.horizontalAdvance(AusUtf8(Datumseinstellungen().KurzeTagesnamen[t])));
     }
     for (std::size_t n = 1; n < zahlen_.size(); ++n) {
         const QString zahl = QString::number(n);
@@ -140,7 +158,7 @@ QSize TMonthCalendar::sizeHint() const {
 void TMonthCalendar::KopfVorbereiten() {
     const TDatumseinstellungen& einst = Datumseinstellungen();
     for (int tag = 1; tag <= 7; ++tag) {
-        const QString name = Text(einst.KurzeTagesnamen[tag]);
+        const QString name = AusUtf8(einst.KurzeTagesnamen[tag]);
         if (name == kopf_[tag].text() && kopfBreite_[tag] >= 0) continue;
         kopf_[tag] = QStaticText(name);
         kopf_[tag].setTextFormat(Qt::PlainText);
@@ -157,6 +175,12 @@ void TMonthCalendar::resizeEvent(QResizeEvent* event) {
 void TMonthCalendar::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) MasseBerechnen();
+    if (event->type() == QEvent::LocaleChange) {
+        // The application has read the locale again (LocaleLesen): the week
+        // rule, unless one was set, and the weekday names' widths follow it.
+        if (!eigeneRegel_) RegelAnwenden(Wochenregel());
+        MasseBerechnen();
+    }
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) update();
 }
 
@@ -203,7 +227,7 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
         maler.fillRect(titel, titelGrund);
         const TRaster::TMonat mj = raster_.Monat(i);
         const QString titelTextS =
-            Text(einst.LangeMonatsnamen[mj.Monat]) + QLatin1Char(' ') + QString::number(mj.Jahr);
+            AusUtf8(einst.LangeMonatsnamen[mj.Monat]) + QLatin1Char(' ') + QString::number(mj.Jahr);
         maler.setFont(fett);
         maler.setPen(titelText);
         const int tx =
@@ -395,12 +419,9 @@ void TMonthCalendar::contextMenuEvent(QContextMenuEvent* event) {
     PopupMenu->popup(event->globalPos());
 }
 
-void TMonthCalendar::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
-    update();  // the focus frame on the selection
-}
+// Only the focus frame on the selection changes. QWidget's own handlers would
+// repaint the whole control, and so paint every month twice when the window is
+// first shown and the focus arrives after its first paint.
+void TMonthCalendar::focusInEvent(QFocusEvent* /*event*/) { update(AuswahlRechteck(raster_)); }
 
-void TMonthCalendar::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
-    update();
-}
+void TMonthCalendar::focusOutEvent(QFocusEvent* /*event*/) { update(AuswahlRechteck(raster_)); }

@@ -37,7 +37,8 @@ public:
     // The palette's highlight colour until one is set.
     QColor TitleBackColor() const;
 
-    // The locale's rule (Wochenregel()) until another is set.
+    // The locale's rule (Wochenregel()), also after a locale change, until
+    // another is set.
     void SetWochenregel(const TWochenregel& regel);
 
     // The day marked as today and shown in the today line.
@@ -75,11 +76,14 @@ private:
     void MasseBerechnen();
     void KopfVorbereiten();
     void WeckerStellen();
+    void RegelAnwenden(const TWochenregel& regel);
 
     TMonatsKalenderRaster raster_;
     QColor titelFarbe_;  // invalid: the palette's highlight colour
     QTimer mitternacht_;
     bool gedrueckt_ = false;  // the left button went down inside the control
+    // A week rule was set; the locale's no longer counts.
+    bool eigeneRegel_ = false;
     // The numbers 1..53 laid out once for the font in use, with their widths:
     // laying out text anew for every cell would cost most of a repaint.
     std::array<QStaticText, 54> zahlen_;

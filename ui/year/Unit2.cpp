@@ -9,29 +9,14 @@
 #include "settings/Programmordner.h"
 #include "ui/main/Fensterbindung.h"
 #include "ui/main/Unit1.h"
+#include "ui/widgets/Aufbau.h"
 #include "ui/widgets/Bildschirmlage.h"
 #include "ui/widgets/Ereignisse.h"
+#include "ui/widgets/Texte.h"
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-QString TagesText(TDate datum) { return Q(DatumFormatieren("dd.mm.yyyy", datum)); }
-
-TLabel* Beschriftung(QWidget* parent, int left, int top, int width, int height,
-                     const QString& caption) {
-    auto* label = new TLabel(parent);
-    label->setGeometry(left, top, width, height);
-    label->SetCaption(caption);
-    return label;
-}
-
-TSpeedButton* Knopf(QWidget* parent, int left, int top, const QString& caption) {
-    auto* knopf = new TSpeedButton(parent);
-    knopf->setGeometry(left, top, 115, 22);
-    knopf->setText(caption);
-    return knopf;
-}
+QString TagesText(TDate datum) { return AusUtf8(DatumFormatieren("dd.mm.yyyy", datum)); }
 
 TSpinEdit* Zahlfeld(QWidget* parent, int left, int top, int value) {
     auto* feld = new TSpinEdit(parent);
@@ -71,8 +56,8 @@ TForm2::TForm2(TMeldung meldungsanzeige)
     Label4 = Beschriftung(GroupBox2, 15, 53, 35, 16, QStringLiteral("Hoch:"));
     SpinEdit1 = Zahlfeld(GroupBox2, 60, 20, 300);
     SpinEdit2 = Zahlfeld(GroupBox2, 60, 50, 350);
-    SpeedButton1 = Knopf(GroupBox2, 10, 85, QStringLiteral("Grundeinstellung"));
-    SpeedButton2 = Knopf(GroupBox2, 10, 115, QStringLiteral("Beenden"));
+    SpeedButton1 = Knopf(GroupBox2, 10, 85, 115, 22, QStringLiteral("Grundeinstellung"));
+    SpeedButton2 = Knopf(GroupBox2, 10, 115, 115, 22, QStringLiteral("Beenden"));
 
     GroupBox1 = new TGroupBox(QStringLiteral("Kalender"), Panel1);
     GroupBox1->setGeometry(149, 1, 105, 151);
@@ -129,7 +114,7 @@ TForm2::TForm2(TMeldung meldungsanzeige)
 
 void TForm2::FormCreate() {
     MonthCalendar1->SetDate(Jetzt());
-    HeuteText = Q(DatumZuText(MonthCalendar1->Date()));
+    HeuteText = AusUtf8(DatumZuText(MonthCalendar1->Date()));
     setWindowTitle(JahresTitel + HeuteText);
     SpinEdit1Change();
     SpinEdit2Change();
@@ -163,7 +148,7 @@ void TForm2::Heute1Click() { Form1->SpeedButton5Click(); }
 void TForm2::UpDown1Click(TUDBtnType button) {
     const TDate x = TextZuDatum(Label1->Caption().toStdString());
     Edit2->SetText(QString::number(UpDown1->Position()));
-    Label1->SetCaption(Q(DatumZuText(button == TUDBtnType::btPrev ? x - 1 : x + 1)));
+    Label1->SetCaption(AusUtf8(DatumZuText(button == TUDBtnType::btPrev ? x - 1 : x + 1)));
     MonthCalendar1->SetDate(TextZuDatum(Label1->Caption().toStdString()));
 }
 

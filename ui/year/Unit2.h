@@ -26,29 +26,29 @@ class TForm2 : public TForm, public TJahresfensterZugang {
 public:
     explicit TForm2(TMeldung meldungsanzeige);
 
-    TMonthCalendar* MonthCalendar1;
-    TPanel* Panel1;
-    TGroupBox* GroupBox2;
-    TLabel* Label3;
-    TLabel* Label4;
-    TSpeedButton* SpeedButton1;
-    TSpeedButton* SpeedButton2;
-    TSpinEdit* SpinEdit1;
-    TSpinEdit* SpinEdit2;
-    TGroupBox* GroupBox1;
-    TLabel* Label1;
-    TButton* Button1;
-    TEdit* Edit2;
-    TUpDown* UpDown1;
-    QMenuBar* MainMenu1;
-    QMenu* Datei1;
-    QAction* Beenden1;
-    QMenu* Bearbeiten1;
-    QAction* Kalendergre1;
-    QMenu* Hilfe1;
-    QAction* Info1;
-    QMenu* PopupMenu1;
-    QAction* Heute1;
+    TMonthCalendar* MonthCalendar1;  // the multi-month calendar, fills the window
+    TPanel* Panel1;                  // the size panel, hidden until "Kalendergröße"
+    TGroupBox* GroupBox2;            // "KalenderMaße"
+    TLabel* Label3;                  // "Weit:"
+    TLabel* Label4;                  // "Hoch:"
+    TSpeedButton* SpeedButton1;      // "Grundeinstellung"
+    TSpeedButton* SpeedButton2;      // "Beenden" (hides the size panel)
+    TSpinEdit* SpinEdit1;            // the window's width
+    TSpinEdit* SpinEdit2;            // the window's height
+    TGroupBox* GroupBox1;            // "Kalender"
+    TLabel* Label1;                  // the date of the day stepper
+    TButton* Button1;                // "Heute"
+    TEdit* Edit2;                    // "0", only displayed
+    TUpDown* UpDown1;                // the day stepper, "Tage vor oder zurück"
+    QMenuBar* MainMenu1;             // the menu bar
+    QMenu* Datei1;                   // "Datei"
+    QAction* Beenden1;               // "Datei" → "Beenden"
+    QMenu* Bearbeiten1;              // "Bearbeiten"
+    QAction* Kalendergre1;           // "Bearbeiten" → "Kalendergröße"
+    QMenu* Hilfe1;                   // "Hilfe"
+    QAction* Info1;                  // "Hilfe" → "Info"
+    QMenu* PopupMenu1;               // the calendar's context menu
+    QAction* Heute1;                 // PopupMenu1 → "Heute"
 
     // Event handlers.
     void MonthCalendar1Click();

@@ -3,14 +3,13 @@
 // the view and the selection.
 #include <gtest/gtest.h>
 
-#include <locale.h>
-
 #include <chrono>
 #include <ostream>
 
 #include "dates/Datum.h"
 #include "dates/Kalenderwoche.h"
 #include "dates/Wochenregel.h"
+#include "tests/dates/TestHilfen.h"
 #include "tests/ui/grids/MonatsKalenderDruck.h"
 #include "ui/grids/MonatsKalenderRaster.h"
 
@@ -307,9 +306,7 @@ TEST(MonatsKalenderRaster, AuswahlRolltSoWenigWieNoetig) {
 // Kalenderwoche agree on every day of 1900..2100, except where the main
 // window's rule shows 1 for a week 53 or for the previous year's last week.
 TEST(MonatsKalenderRaster, WochennummernStimmenMitKalenderwocheUeberein) {
-    const locale_t loc = newlocale(LC_TIME_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
-    if (loc == static_cast<locale_t>(0)) GTEST_SKIP() << "Locale de_DE.UTF-8 fehlt";
-    freelocale(loc);
+    LOCALE_ODER_UEBERSPRINGEN("de_DE.UTF-8");
     const TWochenregel deutsch = WochenregelAusLocale("de_DE.UTF-8");
     ASSERT_EQ(deutsch, Deutsch);
 

@@ -6,6 +6,7 @@
 #include "tests/support/Fehlermerker.h"
 #include "tests/ui/main/Form1Fixture.h"
 #include "ui/widgets/Ereignisse.h"
+#include "ui/widgets/Texte.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST_F(Unit1EinstellungenTest, EineUnschreibbareDateiHaeltDasFensterBeiJedemSchl
     }
     FehlerAnzeigeSetzen({});
     const QString meldung =
-        QStringLiteral("In %1 kann nicht geschrieben werden").arg(QString::fromStdString(pfad));
+        QStringLiteral("In %1 kann nicht geschrieben werden").arg(AusUtf8(pfad));
     EXPECT_EQ(fehler, (QStringList{meldung, meldung}));
 }
 

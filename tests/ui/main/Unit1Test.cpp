@@ -151,10 +151,25 @@ TEST_F(Unit1LayoutTest, FensterrahmenMenuesUndKomponenten) {
     EXPECT_EQ(f.UpDown1->Max, 31);
     EXPECT_EQ(f.Calendar1->StartOfWeek(), 1);
 
+    // Seven 16 x 16 pictures, each drawn on a transparent backdrop (some pixels
+    // opaque, not all), no two alike. The bitmaps are of the list's size
+    // whatever was added, so what counts is what they show.
+    EXPECT_EQ(QSize(f.ImageList1.Width(), f.ImageList1.Height()), QSize(16, 16));
     ASSERT_EQ(f.ImageList1.Count(), 7);
+    std::vector<QImage> bilder;
     for (int i = 0; i < f.ImageList1.Count(); ++i) {
-        EXPECT_EQ(f.ImageList1.GetBitmap(i).size(), QSize(16, 16));
-        EXPECT_TRUE(f.ImageList1.GetBitmap(i).hasAlphaChannel());
+        const QImage bild =
+            f.ImageList1.GetBitmap(i).toImage().convertToFormat(QImage::Format_ARGB32);
+        int deckend = 0;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) deckend += qAlpha(bild.pixel(x, y)) > 0;
+        }
+        EXPECT_GT(deckend, 0) << "picture " << i << " is empty";
+        EXPECT_LT(deckend, 16 * 16) << "picture " << i << " has no transparent backdrop";
+        for (std::size_t k = 0; k < bilder.size(); ++k) {
+            EXPECT_NE(bild, bilder[k]) << "pictures " << k << " and " << i << " are alike";
+        }
+        bilder.push_back(bild);
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -22,6 +24,7 @@
 #include "ui/widgets/Ereignisse.h"
 #include "ui/widgets/TForm.h"
 #include "ui/widgets/TMonthCalendar.h"
+#include "ui/widgets/Texte.h"
 
 namespace {
 
@@ -235,6 +238,47 @@ TEST_F(TMonthCalendarTest, TastaturBewegtDieAuswahlOhneKlick) {
     EXPECT_TRUE(klickDaten_.empty());
 }
 
+// Gaining and losing the focus changes only the frame on the selected day:
+// that cell is all that is painted again, not every month.
+TEST_F(TMonthCalendarTest, FokusMaltNurDieZelleDerAuswahlNeu) {
+    struct TMalbereich : QObject {
+        QRegion bereich;
+        bool eventFilter(QObject* /*ziel*/, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                bereich += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } maler;
+    const TRaster& r = kalender_->Raster();
+    QRect zelle;
+    for (int zeile = 0; zeile < TRaster::Wochenzeilen; ++zeile) {
+        for (int spalte = 0; spalte < TRaster::Tagesspalten; ++spalte) {
+            const TRaster::TTagZelle z = r.Zelle(0, zeile, spalte);
+            if (z.Belegt && !z.Grau && z.Datum == Wert(2024, 2, 5)) {
+                const TRaster::TRechteck e = r.ZellRechteck(0, zeile, spalte);
+                zelle = QRect(e.Links, e.Oben, e.Breite, e.Hoehe);
+            }
+        }
+    }
+    ASSERT_FALSE(zelle.isEmpty());
+    kalender_->clearFocus();
+    QTest::qWait(20);  // whatever the show left to paint
+    kalender_->installEventFilter(&maler);
+    for (const bool fokus : {true, false}) {
+        maler.bereich = QRegion();
+        if (fokus) {
+            kalender_->setFocus();
+        } else {
+            kalender_->clearFocus();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return kalender_->hasFocus() == fokus; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !maler.bereich.isEmpty(); }));
+        QTest::qWait(20);
+        EXPECT_EQ(maler.bereich, QRegion(zelle)) << (fokus ? "focus in" : "focus out");
+    }
+    kalender_->removeEventFilter(&maler);
+}
+
 TEST_F(TMonthCalendarTest, KontextmenueOeffnetPopupMenu) {
     QMenu menue;
     menue.addAction(QStringLiteral("Heute"));
@@ -286,16 +330,14 @@ TEST_F(TMonthCalendarTest, HeuteFolgtDerUhrUeberMitternacht) {
     kalender_->SetDate(Wert(2024, 2, 1));
     fenster_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster_.get()));
-    EXPECT_EQ(kalender_->HeuteZeile(),
-              QString::fromStdString("Heute: " + DatumZuText(Wert(2024, 2, 28))));
+    EXPECT_EQ(kalender_->HeuteZeile(), AusUtf8("Heute: " + DatumZuText(Wert(2024, 2, 28))));
     EXPECT_EQ(Rahmenfarbe(*kalender_, Wert(2024, 2, 28)), rot);
     EXPECT_NE(Rahmenfarbe(*kalender_, Wert(2024, 2, 29)), rot);
 
     // The clock passes midnight; the control notices without being asked.
     UhrSetzen([] { return Zeit(2024, 2, 29, 0, 0, 0, 100); });
     EXPECT_TRUE(QTest::qWaitFor([this] { return kalender_->Heute() == Wert(2024, 2, 29); }, 3000));
-    EXPECT_EQ(kalender_->HeuteZeile(),
-              QString::fromStdString("Heute: " + DatumZuText(Wert(2024, 2, 29))));
+    EXPECT_EQ(kalender_->HeuteZeile(), AusUtf8("Heute: " + DatumZuText(Wert(2024, 2, 29))));
     EXPECT_EQ(Rahmenfarbe(*kalender_, Wert(2024, 2, 29)), rot);
     EXPECT_NE(Rahmenfarbe(*kalender_, Wert(2024, 2, 28)), rot);
     // The selection stays where it was.
@@ -322,8 +364,7 @@ TEST_F(TMonthCalendarTest, TexteHabenPlatzInIhrerSchrift) {
         EXPECT_GE(m.ZellHoehe, metrik.height());
         EXPECT_GE(m.TitelHoehe, fettMetrik.height());
         for (int t = 1; t <= 7; ++t) {
-            EXPECT_LT(metrik.horizontalAdvance(
-                          QString::fromStdString(Datumseinstellungen().KurzeTagesnamen[t])),
+            EXPECT_LT(metrik.horizontalAdvance(AusUtf8(Datumseinstellungen().KurzeTagesnamen[t])),
                       m.ZellBreite);
         }
         EXPECT_LT(metrik.horizontalAdvance(QStringLiteral("00")), m.ZellBreite);

@@ -3,7 +3,7 @@
 # prefix after an install or uninstall, where such caches exist there already
 # and the tools that write them are present. A new cache is not created: an
 # icon cache that nobody keeps up to date would hide icons installed later.
-#   bash scripts/desktop-caches.sh PREFIX
+#   bash scripts/desktop_caches.sh PREFIX
 set -uo pipefail
 prefix=$1
 
