@@ -11,6 +11,7 @@
 #include "ui/main/Unit1.h"
 #include "ui/widgets/Bildschirmlage.h"
 #include "ui/widgets/Ereignisse.h"
+#include "ui/year/Unit2Tastatur.h"
 
 namespace {
 
@@ -125,6 +126,7 @@ TForm2::TForm2(TMeldung meldungsanzeige)
     OnClickSetzen(Kalendergre1, [this] { Kalendergre1Click(); });
     OnClickSetzen(Info1, [this] { Info1Click(); });
     OnClickSetzen(Heute1, [this] { Heute1Click(); });
+    TastaturEinrichten(*this);
 }
 
 void TForm2::FormCreate() {
