@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QFontMetrics>
 
 #include "ui/widgets/KalenderZugang.h"
@@ -108,6 +109,20 @@ public:
     }
 };
 
+class TTitelMelder : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override {
+        if (event->type() == QEvent::WindowTitleChange) {
+            QAccessibleEvent name(objekt, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&name);
+        }
+        return false;
+    }
+};
+
 QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt) {
     // Asked once per class of the object's chain, its own class first.
     if (objekt == nullptr || klasse != QLatin1String(objekt->metaObject()->className())) {
@@ -131,6 +146,8 @@ void ZugaenglichkeitEinrichten() {
     }();
     (void)eingerichtet;
 }
+
+void TitelAnkuendigen(QWidget* fenster) { fenster->installEventFilter(new TTitelMelder(fenster)); }
 
 bool AusserhalbDesFensters(const QWidget* widget) {
     QRect sichtbar = widget->rect();

@@ -3,6 +3,7 @@
 #include <QToolButton>
 
 #include "ui/widgets/Tastenkuerzel.h"
+#include "ui/widgets/Zugaenglichkeit.h"
 #include "ui/year/Unit2.h"
 
 void TastaturEinrichten(TForm2& form) {
@@ -17,6 +18,9 @@ void TastaturEinrichten(TForm2& form) {
     form.UpDown1->setAccessibleName(form.UpDown1->toolTip());
     form.UpDown1->Pfeil(TUDBtnType::btPrev)->setAccessibleName(QStringLiteral("Einen Tag zurück"));
     form.UpDown1->Pfeil(TUDBtnType::btNext)->setAccessibleName(QStringLiteral("Einen Tag vor"));
+
+    // The title tells the date of the last click.
+    TitelAnkuendigen(&form);
 
     // "Heute" as the calendar's context menu has it, with or without the panel.
     QAction* heute = form.Heute1;
