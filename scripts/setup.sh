@@ -11,6 +11,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-translations-l10n
     xvfb xauth openbox xdotool wmctrl x11-utils x11-xkb-utils imagemagick desktop-file-utils
+    at-spi2-core python3-pyatspi dbus
     fonts-dejavu-core fonts-liberation2
     locales
 )
