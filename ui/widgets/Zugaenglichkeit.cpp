@@ -4,12 +4,14 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QMenu>
 
 #include "ui/widgets/KalenderZugang.h"
 #include "ui/widgets/TCalendar.h"
 #include "ui/widgets/TEdit.h"
 #include "ui/widgets/TLabel.h"
 #include "ui/widgets/TMonthCalendar.h"
+#include "ui/widgets/TSpeedButton.h"
 
 namespace {
 
@@ -29,6 +31,41 @@ public:
         s.offscreen = AusserhalbDesFensters(widget());
         s.readOnly = true;
         return s;
+    }
+};
+
+// A speed button: pressed through the reader as by a click, and not showing
+// while it lies beyond the window's cut (the compact main window's lower rows).
+class TSpeedButtonZugang : public QAccessibleWidget {
+public:
+    explicit TSpeedButtonZugang(TSpeedButton* knopf)
+        : QAccessibleWidget(knopf, QAccessible::Button) {}
+
+    TSpeedButton* Knopf() const { return static_cast<TSpeedButton*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return Knopf()->text().isEmpty() ? Knopf()->Hint() : Knopf()->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.offscreen = AusserhalbDesFensters(widget());
+        s.hasPopup = Knopf()->PopupMenu != nullptr;
+        return s;
+    }
+    QStringList actionNames() const override {
+        QStringList namen = QAccessibleWidget::actionNames();
+        if (widget()->isEnabled()) namen.prepend(pressAction());
+        return namen;
+    }
+    void doAction(const QString& aktion) override {
+        if (aktion == pressAction() && widget()->isEnabled()) {
+            Knopf()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(aktion);
     }
 };
 
@@ -133,6 +170,7 @@ QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt) {
         return MonatsKalenderZugang(kalender);
     }
     if (auto* label = qobject_cast<TLabel*>(objekt)) return new TLabelZugang(label);
+    if (auto* knopf = qobject_cast<TSpeedButton*>(objekt)) return new TSpeedButtonZugang(knopf);
     if (auto* edit = qobject_cast<TEdit*>(objekt)) return new TEditZugang(edit);
     return nullptr;
 }

@@ -1,6 +1,6 @@
 // The program's accessibility interfaces for screen readers: the two calendar
-// grids as tables, and labels and edit fields that say when they lie outside
-// the window's visible area.
+// grids as tables, and labels, edit fields and speed buttons that say when
+// they lie outside the window's visible area.
 #pragma once
 
 class QWidget;

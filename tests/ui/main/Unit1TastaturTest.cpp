@@ -185,7 +185,13 @@ TEST_F(Unit1TastaturTest, JedesErreichbareSteuerelementHatEinenNamen) {
     }
     // Hints that tell more stay the description.
     QAccessibleInterface* zeigen = QAccessible::queryAccessibleInterface(form->SpeedButton4);
+    EXPECT_EQ(zeigen->role(), QAccessible::Button);
     EXPECT_EQ(zeigen->text(QAccessible::Description), QStringLiteral("Neue Eingabe"));
+    // A reader's "press" is a click.
+    form->Edit1->setText(QStringLiteral("24.12.1999"));
+    zeigen->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("24.12.1999"));
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(form->SpeedButton8)->state().hasPopup);
 }
 
 TEST_F(Unit1TastaturTest, EinGeaenderterNameWirdAngekuendigt) {
@@ -217,6 +223,8 @@ TEST_F(Unit1TastaturTest, SteuerelementeAusserhalbDesFenstersGeltenNichtAlsSicht
         EXPECT_FALSE(ausserhalb(form->Label1));
         EXPECT_FALSE(ausserhalb(form->Label3));
         EXPECT_EQ(ausserhalb(form->Edit1), eingeklappt) << "below the compact form's cut";
+        EXPECT_EQ(ausserhalb(form->SpeedButton4), eingeklappt);
+        EXPECT_FALSE(ausserhalb(form->SpeedButton1));
         form->SpeedButton3Click();
     }
 }
