@@ -8,6 +8,7 @@
 #include "dates/Datumskern.h"
 #include "ui/main/Unit1.h"
 #include "ui/widgets/Ereignisse.h"
+#include "ui/widgets/Zugaenglichkeit.h"
 #include "ui/year/Unit2.h"
 
 namespace {
@@ -38,6 +39,8 @@ TAnwendung::TAnwendung(int& argc, char** argv) : QApplication(argc, argv) {
         installTranslator(qt_texte);
     }
     FehlerAnzeigeSetzen(&AusnahmeZeigen);
+    // Screen readers see the calendars as tables.
+    ZugaenglichkeitEinrichten();
 }
 
 bool TAnwendung::notify(QObject* empfaenger, QEvent* event) {

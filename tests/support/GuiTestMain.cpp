@@ -4,9 +4,13 @@
 
 #include <QApplication>
 
+#include "ui/widgets/Zugaenglichkeit.h"
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication anwendung(argc, argv);
+    // The program's accessibility interfaces, as the program installs them.
+    ZugaenglichkeitEinrichten();
     return RUN_ALL_TESTS();
 }

@@ -10,6 +10,7 @@
 #include "settings/Programmordner.h"
 #include "ui/main/Bilder.h"
 #include "ui/main/Fensterbindung.h"
+#include "ui/main/Unit1Tastatur.h"
 #include "ui/widgets/Aufbau.h"
 #include "ui/widgets/Bildschirmlage.h"
 #include "ui/widgets/Ereignisse.h"
@@ -167,6 +168,7 @@ TForm1::TForm1(TMeldung meldungsanzeige)
     OnClickSetzen(Test2, [this] { Test2Click(); });
     OnClickSetzen(Test3, [this] { Test3Click(); });
     OnClickSetzen(Heute1, [this] { Heute1Click(); });
+    TastaturEinrichten(*this);
 }
 
 void TForm1::FormCreate() {

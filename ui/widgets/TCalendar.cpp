@@ -65,6 +65,7 @@ void TCalendar::Geaendert() {
     UseCurrentDate = false;
     auswahl_ = raster_.Selektiert();
     update();
+    melder_.Melden();
     // A copy, so that a handler may replace OnChange while it runs.
     const auto handler = OnChange;
     if (handler) handler();
@@ -283,6 +284,7 @@ void TCalendar::contextMenuEvent(QContextMenuEvent* event) {
 void TCalendar::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();  // the focus rectangle
+    melder_.FokusMelden();
 }
 
 void TCalendar::focusOutEvent(QFocusEvent* event) {

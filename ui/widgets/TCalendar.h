@@ -8,6 +8,7 @@
 
 #include "dates/Datum.h"
 #include "ui/grids/KalenderRaster.h"
+#include "ui/widgets/KalenderZugang.h"
 
 class QMenu;
 
@@ -84,4 +85,5 @@ private:
     int spaltenBreite_ = 0;
     int zeilenHoehe_ = 0;
     int radRest_ = 0;  // wheel rotation not yet a whole notch
+    TAuswahlMelder melder_{this, [this] { return CalendarDate(); }};
 };

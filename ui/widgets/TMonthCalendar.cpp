@@ -63,6 +63,7 @@ TDate TMonthCalendar::Date() const { return raster_.Auswahl(); }
 void TMonthCalendar::SetDate(TDate datum) {
     raster_.Auswaehlen(datum);
     update();
+    melder_.Melden();
 }
 
 void TMonthCalendar::SetWeekNumbers(bool an) {
@@ -363,9 +364,11 @@ void TMonthCalendar::mouseReleaseEvent(QMouseEvent* event) {
     if (t.Art == TRaster::TArt::Tag) {
         raster_.Auswaehlen(t.Datum);
         update();
+        melder_.Melden();
     } else if (t.Art == TRaster::TArt::Heute) {
         raster_.Auswaehlen(raster_.Heute());
         update();
+        melder_.Melden();
     }
     // A copy, so that a handler may replace OnClick while it runs.
     const auto handler = OnClick;
@@ -401,6 +404,15 @@ void TMonthCalendar::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_End:
             taste = strg ? TTaste::Anzeigeende : TTaste::Monatsende;
             break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space: {
+            // Taken as a click on the selected day.
+            event->accept();
+            const auto handler = OnClick;
+            HandlerAusfuehren(handler);
+            return;
+        }
         default:
             QWidget::keyPressEvent(event);
             return;
@@ -408,6 +420,7 @@ void TMonthCalendar::keyPressEvent(QKeyEvent* event) {
     event->accept();
     raster_.Taste(taste);
     update();
+    melder_.Melden();
 }
 
 void TMonthCalendar::contextMenuEvent(QContextMenuEvent* event) {
@@ -422,6 +435,9 @@ void TMonthCalendar::contextMenuEvent(QContextMenuEvent* event) {
 // Only the focus frame on the selection changes. QWidget's own handlers would
 // repaint the whole control, and so paint every month twice when the window is
 // first shown and the focus arrives after its first paint.
-void TMonthCalendar::focusInEvent(QFocusEvent* /*event*/) { update(AuswahlRechteck(raster_)); }
+void TMonthCalendar::focusInEvent(QFocusEvent* /*event*/) {
+    update(AuswahlRechteck(raster_));
+    melder_.FokusMelden();
+}
 
 void TMonthCalendar::focusOutEvent(QFocusEvent* /*event*/) { update(AuswahlRechteck(raster_)); }

@@ -15,6 +15,7 @@
 #include "dates/Datum.h"
 #include "dates/Wochenregel.h"
 #include "ui/grids/MonatsKalenderRaster.h"
+#include "ui/widgets/KalenderZugang.h"
 
 class QMenu;
 
@@ -56,6 +57,7 @@ public:
 
     // Raised when a left click in the control has been completed (pressed and
     // released inside it); on a day, after the selection has moved there.
+    // Return and Space raise it too, as a click on the selected day.
     std::function<void()> OnClick;
 
     QSize sizeHint() const override;
@@ -92,4 +94,5 @@ private:
     // means not yet laid out.
     std::array<QStaticText, 8> kopf_;
     std::array<int, 8> kopfBreite_{};
+    TAuswahlMelder melder_{this, [this] { return Date(); }};
 };

@@ -13,6 +13,11 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) {
     connect(this, &QToolButton::clicked, this, [this] { HandlerAusfuehren(OnClick); });
 }
 
+void TSpeedButton::SetHint(const QString& hint) {
+    setToolTip(hint);
+    if (text().isEmpty()) setAccessibleName(hint);
+}
+
 void TSpeedButton::SetGlyph(const QPixmap& glyph) {
     setIcon(QIcon(glyph));
     setToolButtonStyle(text().isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);

@@ -17,8 +17,9 @@ public:
 
     void SetGlyph(const QPixmap& glyph);
     void SetLayout(TButtonLayout layout);
-    // An empty hint shows none.
-    void SetHint(const QString& hint) { setToolTip(hint); }
+    // An empty hint shows none. A button without caption is named by its hint
+    // for screen readers.
+    void SetHint(const QString& hint);
     QString Hint() const { return toolTip(); }
 
     // Opened by a right click at the mouse, or by code.

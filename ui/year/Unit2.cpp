@@ -13,6 +13,7 @@
 #include "ui/widgets/Bildschirmlage.h"
 #include "ui/widgets/Ereignisse.h"
 #include "ui/widgets/Texte.h"
+#include "ui/year/Unit2Tastatur.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ TForm2::TForm2(TMeldung meldungsanzeige)
     OnClickSetzen(Kalendergre1, [this] { Kalendergre1Click(); });
     OnClickSetzen(Info1, [this] { Info1Click(); });
     OnClickSetzen(Heute1, [this] { Heute1Click(); });
+    TastaturEinrichten(*this);
 }
 
 void TForm2::FormCreate() {

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The calendar through a real screen reader's interface: the program in a real
+# X server with openbox, on a private session bus with the AT-SPI bus and its
+# registry, read and driven by vorleser_smoke.py (pyatspi): the tree of both
+# windows, the names announced for arrow keys in the month grid, and the
+# events of a day clicked in the year window.
+#   vorleser_smoke.sh PROGRAM
+set -euo pipefail
+programm=$(readlink -f "$1")
+skript=$(dirname "$(readlink -f "$0")")/vorleser_smoke.py
+
+source "$(dirname "$0")/x_sitzung.sh"
+x_starten 1280x1024
+mkdir -p "$arbeit/prog"
+printf '[Position]\r\nFormTop=135\r\nFormLeft=183\r\nFormHeight=306\r\nFormWidth=212\r\n' \
+    >"$arbeit/prog/data1.ini"
+printf '[SpinEdit1]\r\nSpinwert=600\r\n[SpinEdit2]\r\nSpinwert=400\r\n[Position]\r\nFormTop=137\r\nFormLeft=420\r\nFormHeight=400\r\nFormWidth=600\r\n' \
+    >"$arbeit/prog/data2.ini"
+
+# A session bus of our own, the accessibility bus and its registry on it.
+dbus-daemon --session --nofork --address="unix:path=$arbeit/bus" >"$arbeit/dbus.log" 2>&1 &
+x11_pids+=($!)
+for _ in $(seq 50); do [ -S "$arbeit/bus" ] && break; sleep 0.1; done
+[ -S "$arbeit/bus" ] || fail "no session bus"
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$arbeit/bus"
+/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$arbeit/atspi.log" 2>&1 &
+x11_pids+=($!)
+sleep 0.5
+/usr/libexec/at-spi2-registryd >>"$arbeit/atspi.log" 2>&1 &
+x11_pids+=($!)
+sleep 0.5
+
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+programm_starten "$programm"
+warten_auf '[ -n "$(hauptfenster)" ] && echo ja' ja || fail "no main window appeared"
+haupt=$(hauptfenster)
+sleep 1
+xdotool windowactivate --sync "$haupt" 2>/dev/null || true
+
+LC_ALL=de_DE.UTF-8 timeout 60 /usr/bin/python3 "$skript" || fail "the screen reader's view: see above"
+
+wmctrl -i -c "$haupt"
+programm_ende_abwarten
+echo "screen reader: both windows read, arrow keys and a day click announced"

@@ -1,0 +1,159 @@
+// The year window without a mouse and through a screen reader: Return and
+// Space on the selected day, the keys of "Heute", the stepper and the size
+// panel, F12 in the main window, names and the title's change.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dates/Datumskern.h"
+#include "tests/dates/TestHilfen.h"
+#include "tests/support/Einstellungsordner.h"
+#include "tests/support/Ereignisschreiber.h"
+#include "tests/support/Fehlermerker.h"
+#include "ui/main/Unit1.h"
+#include "ui/widgets/Ereignisse.h"
+#include "ui/year/Unit2.h"
+
+namespace {
+
+using testhilfen::D;
+using testhilfen::DeutscheEinstellungen;
+
+// Both windows on Friday 19 April 2024, the year window shown and active.
+struct Unit2TastaturTest : ::testing::Test {
+    QStringList meldungen;
+    QStringList fehler;
+    TEinstellungsordner einstellungen;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form;
+
+    void SetUp() override {
+        DatumseinstellungenSetzen(DeutscheEinstellungen());
+        UhrSetzen([] { return TLokaleZeit{2024, 4, 19, 10, 0, 0, 0}; });
+        FehlerAnzeigeSetzen(FehlerMerken(fehler));
+        const auto melden = [this](const QString& text) { meldungen << text; };
+        form1 = std::make_unique<TForm1>(melden);
+        form1->EinstellungsDatei = [this] {
+            return einstellungen.Pfad(QStringLiteral("data1.ini"));
+        };
+        Form1 = form1.get();
+        form1->FormCreate();
+        form = std::make_unique<TForm2>(melden);
+        form->EinstellungsDatei = [this] {
+            return einstellungen.Pfad(QStringLiteral("data2.ini"));
+        };
+        Form2 = form.get();
+        form->FormCreate();
+        form->AussenGroesseSetzen(726, 510);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        Aktivieren(form.get());
+    }
+    void TearDown() override {
+        Form2 = nullptr;
+        Form1 = nullptr;
+        form.reset();
+        form1.reset();
+        FehlerAnzeigeSetzen({});
+        UhrSetzen({});
+    }
+    static void Aktivieren(QWidget* fenster) {
+        fenster->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+    }
+};
+
+TEST_F(Unit2TastaturTest, EingabeUndLeertasteSchickenDenGewaehltenTagWieEinKlick) {
+    form->MonthCalendar1->setFocus();
+    QTest::keyClick(form->MonthCalendar1, Qt::Key_Right);
+    QTest::keyClick(form->MonthCalendar1, Qt::Key_Return);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Jahres-Kalender          Heute: 19.04.2024"
+                                                  "          Datum-Klick: 20.04.2024"));
+    EXPECT_EQ(form->Label1->Caption(), QStringLiteral("20.04.2024"));
+    EXPECT_EQ(form1->Edit1->text(), QStringLiteral("20.04.2024"));
+    EXPECT_EQ(form1->Calendar1->CalendarDate(), D(2024, 4, 20));
+
+    QTest::keyClick(form->MonthCalendar1, Qt::Key_Down);
+    QTest::keyClick(form->MonthCalendar1, Qt::Key_Space);
+    EXPECT_EQ(form1->Calendar1->CalendarDate(), D(2024, 4, 27));
+    EXPECT_EQ(form->Label1->Caption(), QStringLiteral("27.04.2024"));
+    EXPECT_TRUE(fehler.isEmpty());
+}
+
+TEST_F(Unit2TastaturTest, DieTastenDesFenstersFuehrenDieBefehleDerMaus) {
+    // "Heute" works with the panel hidden, as the context menu's item does.
+    form1->Calendar1->NextMonth();
+    form->MonthCalendar1->SetDate(D(2024, 1, 1));
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    EXPECT_EQ(form1->Calendar1->CalendarDate(), D(2024, 4, 19));
+    EXPECT_EQ(form->MonthCalendar1->Date(), D(2024, 4, 19));
+    EXPECT_EQ(form->Label1->Caption(), QStringLiteral("19.04.2024"));
+
+    // The panel's keys do nothing while it is hidden, like its buttons.
+    QTest::keyClick(form.get(), Qt::Key_F6);
+    QTest::keyClick(form.get(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(form->SpinEdit1->Value(), 300);
+    EXPECT_EQ(form->Edit2->text(), QStringLiteral("0"));
+
+    form->Kalendergre1Click();
+    ASSERT_TRUE(form->Panel1->isVisible());
+    QTest::keyClick(form.get(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(form->Label1->Caption(), QStringLiteral("20.04.2024"));
+    EXPECT_EQ(form->Edit2->text(), QStringLiteral("2"));
+    QTest::keyClick(form.get(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(form->Label1->Caption(), QStringLiteral("19.04.2024"));
+    EXPECT_EQ(form->MonthCalendar1->Date(), D(2024, 4, 19));
+    QTest::keyClick(form.get(), Qt::Key_F6);
+    EXPECT_EQ(form->SpinEdit1->Value(), 726);
+    EXPECT_EQ(form->SpinEdit2->Value(), 510);
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_FALSE(form->Panel1->isVisible());
+
+    QTest::keyClick(form.get(), Qt::Key_F10);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form->Datei1->isVisible(); }, 2000));
+    form->Datei1->hide();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'|').toStdString();
+}
+
+TEST_F(Unit2TastaturTest, F12ImHauptfensterZeigtUndVerbirgtDasJahresfenster) {
+    form->hide();
+    form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));
+    Aktivieren(form1.get());
+    QTest::keyClick(form1.get(), Qt::Key_F12);
+    EXPECT_TRUE(form->isVisible());
+    Aktivieren(form1.get());
+    QTest::keyClick(form1.get(), Qt::Key_F12);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(Unit2TastaturTest, FelderUndPfeileTragenNamenUndDerTitelKuendigtSichAn) {
+    const auto name = [](QObject* objekt) {
+        return QAccessible::queryAccessibleInterface(objekt)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(form->SpinEdit1), QStringLiteral("Weit:"));
+    EXPECT_EQ(name(form->SpinEdit2), QStringLiteral("Hoch:"));
+    EXPECT_EQ(name(form->SpinEdit1->Pfeil(true)), QStringLiteral("Um eins mehr"));
+    EXPECT_EQ(name(form->UpDown1), QStringLiteral("Tage vor oder zurück"));
+    EXPECT_EQ(name(form->UpDown1->Pfeil(TUDBtnType::btNext)), QStringLiteral("Einen Tag vor"));
+    EXPECT_EQ(name(form->Edit2), QStringLiteral("Stand des Tageszählers"));
+    EXPECT_EQ(name(form->MonthCalendar1), QStringLiteral("Jahreskalender"));
+
+    TEreignisschreiber schreiber;
+    schreiber.Leeren();
+    form->MonthCalendar1->setFocus();
+    QTest::keyClick(form->MonthCalendar1, Qt::Key_Left);
+    QTest::keyClick(form->MonthCalendar1, Qt::Key_Return);
+    EXPECT_EQ(schreiber.Namen(QAccessible::NameChanged, QAccessible::Window),
+              std::vector<std::string>{"Jahres-Kalender          Heute: 19.04.2024"
+                                       "          Datum-Klick: 18.04.2024"});
+    EXPECT_EQ(schreiber.Namen(QAccessible::Focus, QAccessible::Cell),
+              std::vector<std::string>{"Donnerstag, 18. April 2024"});
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+// The program's accessibility interfaces for screen readers: the two calendar
+// grids as tables, and labels, edit fields and speed buttons that say when
+// they lie outside the window's visible area.
+#pragma once
+
+class QWidget;
+
+// Installs the factory for them; once per process is enough, more is harmless.
+// The program and the window tests call it before any window exists.
+void ZugaenglichkeitEinrichten();
+
+// Tells screen readers each new title of the window; Qt itself does not.
+void TitelAnkuendigen(QWidget* fenster);
+
+// True when no pixel of the widget lies inside its window's area: it is shown
+// but clipped away, like the main window's controls beyond its width.
+bool AusserhalbDesFensters(const QWidget* widget);
