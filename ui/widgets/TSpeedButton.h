@@ -6,6 +6,8 @@
 #include <QToolButton>
 #include <functional>
 
+#include "ui/widgets/TGlyph.h"
+
 class QMenu;
 
 class TSpeedButton : public QToolButton {
@@ -15,11 +17,17 @@ public:
 
     explicit TSpeedButton(QWidget* parent);
 
-    void SetGlyph(const QPixmap& glyph);
+    // Painted over the face at each paint, in the palette's colours of the
+    // moment; an empty glyph clears it.
+    void SetGlyph(const TGlyph& glyph);
+    const TGlyph& Glyph() const { return glyph_; }
     void SetLayout(TButtonLayout layout);
     // An empty hint shows none.
     void SetHint(const QString& hint) { setToolTip(hint); }
     QString Hint() const { return toolTip(); }
+
+    // Where the glyph stands, in the button's logical pixels.
+    QPoint GlyphEcke() const;
 
     // Opened by a right click at the mouse, or by code.
     QPointer<QMenu> PopupMenu;
@@ -27,5 +35,10 @@ public:
     std::function<void()> OnClick;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    TGlyph glyph_;
+    TButtonLayout layout_ = TButtonLayout::blGlyphLeft;
 };

@@ -153,8 +153,16 @@ TEST_F(Unit1LayoutTest, FensterrahmenMenuesUndKomponenten) {
 
     ASSERT_EQ(f.ImageList1.Count(), 7);
     for (int i = 0; i < f.ImageList1.Count(); ++i) {
-        EXPECT_EQ(f.ImageList1.GetBitmap(i).size(), QSize(16, 16));
-        EXPECT_TRUE(f.ImageList1.GetBitmap(i).hasAlphaChannel());
+        const QImage bild = f.ImageList1.GetBitmap(i).Bild();
+        EXPECT_EQ(bild.size(), QSize(16, 16));
+        EXPECT_TRUE(bild.hasAlphaChannel());
+        // A picture on a transparent ground: some pixels painted, some not.
+        int gemalt = 0;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) gemalt += qAlpha(bild.pixel(x, y)) != 0;
+        }
+        EXPECT_GT(gemalt, 0) << i;
+        EXPECT_LT(gemalt, 16 * 16) << i;
     }
 }
 

@@ -18,6 +18,7 @@
 
 #include "dates/Datum.h"
 #include "tests/dates/TestHilfen.h"
+#include "ui/widgets/Farbwahl.h"
 #include "ui/widgets/TCalendar.h"
 
 namespace {
@@ -127,7 +128,6 @@ TEST_F(TCalendarTest, BeginntAufHeuteUndNimmtDenTastaturfokus) {
     EXPECT_EQ(kalender_->Month(), 2);
     EXPECT_EQ(kalender_->Day(), 5);
     EXPECT_EQ(kalender_->StartOfWeek(), 1);
-    EXPECT_EQ(kalender_->GridLineWidth(), 1);
     EXPECT_EQ(kalender_->focusPolicy(), Qt::StrongFocus);
     EXPECT_EQ(Selektiert().spalte, 0);
     EXPECT_EQ(Selektiert().zeile, 2);
@@ -499,6 +499,8 @@ protected:
     // Compared as 8-bit RGB: the grabbed image has no finer channels than that.
     static QRgb Farbe(const QImage& bild, QPoint p) { return bild.pixel(p); }
     QRgb Rolle(QPalette::ColorRole rolle) const { return kalender_->palette().color(rolle).rgb(); }
+    // The selection's fill: the highlight, deep enough for the highlight text.
+    QRgb Auswahl() const { return AuswahlGrund(kalender_->palette()).rgb(); }
     // Ink of the cell's text: pixels that differ from its background.
     static QRect Tinte(const QImage& bild, QRect zelle, QRgb grund) {
         QRect tinte;
@@ -521,7 +523,7 @@ TEST_F(TCalendarBild, ZellenUndLinienHabenIhreFarben) {
     EXPECT_EQ(Farbe(bild, kopf.topLeft() + QPoint(1, 1)), Rolle(QPalette::Button));
     EXPECT_EQ(Farbe(bild, tag.topLeft() + QPoint(1, 1)), Rolle(QPalette::Base));
     EXPECT_EQ(Farbe(bild, leer.center()), Rolle(QPalette::Base));
-    EXPECT_EQ(Farbe(bild, sel.topLeft() + QPoint(2, 2)), Rolle(QPalette::Highlight));
+    EXPECT_EQ(Farbe(bild, sel.topLeft() + QPoint(2, 2)), Auswahl());
     // One line pixel between neighbours, horizontally and vertically.
     EXPECT_EQ(Farbe(bild, QPoint(tag.right() + 1, tag.center().y())), Rolle(QPalette::Mid));
     EXPECT_EQ(Farbe(bild, QPoint(tag.center().x(), tag.bottom() + 1)), Rolle(QPalette::Mid));
@@ -539,9 +541,9 @@ TEST_F(TCalendarBild, TexteSindInIhrenZellenMittig) {
     };
     for (const Probe f :
          {Probe{{0, 0}, Rolle(QPalette::Button)}, Probe{{6, 0}, Rolle(QPalette::Button)},
-          Probe{{3, 1}, Rolle(QPalette::Base)},          // "1"
-          Probe{{2, 4}, Rolle(QPalette::Base)},          // "21"
-          Probe{{0, 2}, Rolle(QPalette::Highlight)}}) {  // "5", selected
+          Probe{{3, 1}, Rolle(QPalette::Base)},  // "1"
+          Probe{{2, 4}, Rolle(QPalette::Base)},  // "21"
+          Probe{{0, 2}, Auswahl()}}) {           // "5", selected
         const QRect zelle = kalender_->ZellRechteck(f.zelle.spalte, f.zelle.zeile);
         const QString text = kalender_->ZellText(f.zelle.spalte, f.zelle.zeile);
         // Where the text box goes: its corner at half the free space.
@@ -565,8 +567,8 @@ TEST_F(TCalendarBild, AuswahlIstMitUndOhneFokusHervorgehobenUndNurMitFokusGerahm
     const QImage ohne = Bild();
     int rahmenMit = 0;
     for (int x = sel.left(); x <= sel.right(); ++x) {
-        EXPECT_EQ(ohne.pixel(x, sel.top()), Rolle(QPalette::Highlight)) << x;
-        if (mit.pixel(x, sel.top()) != Rolle(QPalette::Highlight)) ++rahmenMit;
+        EXPECT_EQ(ohne.pixel(x, sel.top()), Auswahl()) << x;
+        if (mit.pixel(x, sel.top()) != Auswahl()) ++rahmenMit;
     }
     EXPECT_GT(rahmenMit, 0);
     // The text is in the highlight text colour either way.

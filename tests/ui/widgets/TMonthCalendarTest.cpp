@@ -20,6 +20,7 @@
 #include "tests/support/Fehlermerker.h"
 #include "tests/ui/grids/MonatsKalenderDruck.h"
 #include "ui/widgets/Ereignisse.h"
+#include "ui/widgets/Farbwahl.h"
 #include "ui/widgets/TForm.h"
 #include "ui/widgets/TMonthCalendar.h"
 
@@ -340,7 +341,20 @@ TEST_F(TMonthCalendarTest, TitelbandInDerHervorhebungsfarbe) {
     auto farbe = [&] {
         return kalender_->grab().toImage().pixelColor(titel.Links + 2, titel.Oben + 2);
     };
-    EXPECT_EQ(farbe(), kalender_->palette().color(QPalette::Highlight));
+    // The palette's highlight where the highlight text is readable on it ...
+    QPalette tief = kalender_->palette();
+    tief.setColor(QPalette::Highlight, QColor(0, 70, 140));
+    kalender_->setPalette(tief);
+    EXPECT_EQ(farbe(), QColor(0, 70, 140));
+    // ... and deepened just enough where it is not (white on #308cc6 is 3.7:1).
+    QPalette hell = tief;
+    hell.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    hell.setColor(QPalette::HighlightedText, Qt::white);
+    kalender_->setPalette(hell);
+    EXPECT_EQ(farbe(), kalender_->TitelGrund());
+    EXPECT_NE(farbe(), QColor(0x30, 0x8c, 0xc6));
+    EXPECT_GE(Kontrast(farbe(), Qt::white), TextKontrast);
+    EXPECT_LT(Kontrast(farbe(), Qt::white), TextKontrast + 0.3);
     kalender_->SetTitleBackColor(QColor(10, 120, 30));
     EXPECT_EQ(farbe(), QColor(10, 120, 30));
 }
