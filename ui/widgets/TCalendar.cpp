@@ -14,6 +14,7 @@
 
 #include "ui/widgets/Ereignisse.h"
 #include "ui/widgets/Farbwahl.h"
+#include "ui/widgets/Geraetepixel.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ void TCalendar::paintEvent(QPaintEvent* /*event*/) {
     const QPalette& pal = palette();
     maler.fillRect(rect(), pal.color(QPalette::Base));
     // Laid out for what is painted on, so that lines and fills meet whole device pixels.
-    const double v = maler.device()->devicePixelRatioF();
+    const double v = GeraetePixel(maler);
     GroessenBerechnen(v);
     if (raster_.SpaltenBreite() <= 0 || raster_.ZeilenHoehe() <= 0) return;
 

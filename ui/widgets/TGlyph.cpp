@@ -5,13 +5,15 @@
 #include <cmath>
 #include <utility>
 
+#include "ui/widgets/Geraetepixel.h"
+
 TGlyph::TGlyph(int breite, int hoehe, TZeichnen zeichnen)
     : breite_(breite), hoehe_(hoehe), zeichnen_(std::move(zeichnen)) {}
 
 void TGlyph::Zeichnen(QPainter& maler, QPointF ecke, const QPalette& palette,
                       const QColor& grund) const {
     if (Leer()) return;
-    const double v = maler.device() != nullptr ? maler.device()->devicePixelRatioF() : 1.0;
+    const double v = GeraetePixel(maler);
     const auto geraet = [v](double logisch) { return static_cast<int>(std::lround(logisch * v)); };
     maler.save();
     // From here on in device pixels: the corner and the size whole pixels, the

@@ -15,6 +15,7 @@
 
 #include "ui/widgets/Ereignisse.h"
 #include "ui/widgets/Farbwahl.h"
+#include "ui/widgets/Geraetepixel.h"
 
 namespace {
 
@@ -247,7 +248,7 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
     const QColor auswahlGrund = AuswahlGrund(pal);
     const QColor auswahlText = pal.color(QPalette::HighlightedText);
     const QColor heuteRahmen = HeuteRahmenFarbe();
-    TGeraetePinsel pinsel(maler, maler.device()->devicePixelRatioF());
+    TGeraetePinsel pinsel(maler, GeraetePixel(maler));
     // Week numbers in the text colour, so that they stand apart from the grey days.
     const QColor wocheText = text;
 

@@ -6,11 +6,14 @@
 #include <QImage>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPalette>
 #include <QStyleHints>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -18,6 +21,7 @@
 
 #include "dates/Datum.h"
 #include "tests/dates/TestHilfen.h"
+#include "tests/support/Farbmessung.h"
 #include "ui/widgets/Farbwahl.h"
 #include "ui/widgets/TCalendar.h"
 
@@ -582,5 +586,56 @@ TEST_F(TCalendarBild, AuswahlIstMitUndOhneFokusHervorgehobenUndNurMitFokusGerahm
         EXPECT_TRUE(textFarbe);
     }
 }
+
+// --- painted at the scale factors of a desktop ---
+
+// Runs of one colour along a row (waagerecht) or a column of an image.
+std::vector<int> Laeufe(const QImage& bild, QRgb farbe, bool waagerecht, int fest) {
+    std::vector<int> breiten;
+    int lauf = 0;
+    const int n = waagerecht ? bild.width() : bild.height();
+    for (int i = 0; i < n; ++i) {
+        const QRgb p = waagerecht ? bild.pixel(i, fest) : bild.pixel(fest, i);
+        if (p == farbe) {
+            ++lauf;
+        } else if (lauf > 0) {
+            breiten.push_back(lauf);
+            lauf = 0;
+        }
+    }
+    if (lauf > 0) breiten.push_back(lauf);
+    return breiten;
+}
+
+class TCalendarSkala : public TCalendarBild, public ::testing::WithParamInterface<double> {};
+
+// Measured from the painted pixels: all six lines across and all six down are
+// equally wide (a logical pixel rounded to whole device pixels), and the
+// selection's fill covers exactly its cell, focus frame and all.
+TEST_P(TCalendarSkala, GitterlinienSindGleichBreitUndDieAuswahlFuelltGenauIhreZelle) {
+    const double s = GetParam();
+    const QImage bild = farbmessung::Gerendert(*kalender_, s);
+    const TKalenderRaster& raster = kalender_->Raster();
+    ASSERT_EQ(raster.PixelVerhaeltnis(), s);
+    const int breite = std::max(1, static_cast<int>(std::lround(s)));
+    const QRgb linie = Rolle(QPalette::Mid);
+    // Along the top pixel row of week row 3 and the left pixel column of the
+    // Wednesdays: no text reaches there.
+    EXPECT_EQ(Laeufe(bild, linie, true, raster.ZellRechteck({0, 3}).Oben),
+              std::vector<int>(6, breite));
+    EXPECT_EQ(Laeufe(bild, linie, false, raster.ZellRechteck({2, 0}).Links),
+              std::vector<int>(6, breite));
+    QRect fuellung;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            if (bild.pixel(x, y) == Auswahl()) fuellung |= QRect(x, y, 1, 1);
+        }
+    }
+    const auto zelle =
+        raster.ZellRechteck({kalender_->SelektierteSpalte(), kalender_->SelektierteZeile()});
+    EXPECT_EQ(fuellung, QRect(zelle.Links, zelle.Oben, zelle.Breite, zelle.Hoehe));
+}
+
+INSTANTIATE_TEST_SUITE_P(TCalendar, TCalendarSkala, ::testing::Values(1.0, 1.25, 1.5, 1.75, 2.0));
 
 }  // namespace
