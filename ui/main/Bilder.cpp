@@ -12,9 +12,12 @@ const QColor Cyan(0, 255, 255);
 const QColor Dunkelcyan(0, 128, 128);
 
 // A colour of the picture, or a deeper or lighter one where it would vanish
-// on the face.
+// on the face. Styles paint the face as a gradient around the palette's
+// button colour, so a colour that has to move goes as far as a text's
+// contrast, and so keeps a mark's contrast over the whole gradient.
 QColor Farbe(const QColor& wunsch, const TGlyph::TUmgebung& u) {
-    return Abgesetzt(wunsch, u.Grund, MarkenKontrast, u.Palette.color(QPalette::ButtonText));
+    if (Kontrast(wunsch, u.Grund) >= MarkenKontrast) return wunsch;
+    return Abgesetzt(wunsch, u.Grund, TextKontrast, u.Palette.color(QPalette::ButtonText));
 }
 
 // Lines as wide as a pixel of the grid at any scale.

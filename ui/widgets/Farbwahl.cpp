@@ -61,12 +61,18 @@ QColor GrundFuer(const QColor& grund, const QColor& text, double mindest) {
     return gemischt.isValid() ? gemischt : weg;
 }
 
+QColor TextGrund(const QColor& grund, const QColor& text) {
+    if (Kontrast(text, grund) >= TextKontrast) return grund;
+    return GrundFuer(grund, text, AbgeleiteterTextKontrast);
+}
+
 QColor AuswahlGrund(const QPalette& palette) {
-    return GrundFuer(palette.color(QPalette::Highlight), palette.color(QPalette::HighlightedText),
-                     TextKontrast);
+    return TextGrund(palette.color(QPalette::Highlight), palette.color(QPalette::HighlightedText));
 }
 
 QColor GrauText(const QPalette& palette) {
-    return Abgesetzt(palette.color(QPalette::Disabled, QPalette::Text),
-                     palette.color(QPalette::Base), TextKontrast, palette.color(QPalette::Text));
+    const QColor grau = palette.color(QPalette::Disabled, QPalette::Text);
+    const QColor grund = palette.color(QPalette::Base);
+    if (Kontrast(grau, grund) >= TextKontrast) return grau;
+    return Abgesetzt(grau, grund, AbgeleiteterTextKontrast, palette.color(QPalette::Text));
 }

@@ -15,6 +15,10 @@ double Kontrast(const QColor& a, const QColor& b);
 // marks (frames, pictures) need.
 inline constexpr double TextKontrast = 4.5;
 inline constexpr double MarkenKontrast = 3.0;
+// Where a text's colour or ground has to be derived, it aims higher: the
+// strokes of an 11- or 13-pixel font are smoothed and rarely reach the full
+// colour, and it is what the eye sees that must reach TextKontrast.
+inline constexpr double AbgeleiteterTextKontrast = 5.5;
 
 // `wunsch` where it reaches `mindest` against `grund`; otherwise `wunsch`
 // mixed toward `ersatz` just far enough. Where even `ersatz` does not reach
@@ -27,6 +31,9 @@ QColor Abgesetzt(const QColor& wunsch, const QColor& grund, double mindest, cons
 QColor GrundFuer(const QColor& grund, const QColor& text, double mindest);
 
 // The palette's colours as the calendars use them.
+// A ground for a text: `grund` where the text reaches TextKontrast on it,
+// otherwise one derived for AbgeleiteterTextKontrast.
+QColor TextGrund(const QColor& grund, const QColor& text);
 // The fill of a selected day: the highlight, made deep enough for the
 // highlight text.
 QColor AuswahlGrund(const QPalette& palette);

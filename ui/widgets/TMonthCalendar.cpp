@@ -121,7 +121,7 @@ QColor TMonthCalendar::TitleBackColor() const {
 }
 
 QColor TMonthCalendar::TitelGrund() const {
-    return GrundFuer(TitleBackColor(), palette().color(QPalette::HighlightedText), TextKontrast);
+    return TextGrund(TitleBackColor(), palette().color(QPalette::HighlightedText));
 }
 
 QColor TMonthCalendar::HeuteRahmenFarbe() const {

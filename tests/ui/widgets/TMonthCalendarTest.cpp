@@ -372,8 +372,8 @@ TEST_F(TMonthCalendarTest, TitelbandInDerHervorhebungsfarbe) {
     kalender_->setPalette(hell);
     EXPECT_EQ(farbe(), kalender_->TitelGrund());
     EXPECT_NE(farbe(), QColor(0x30, 0x8c, 0xc6));
-    EXPECT_GE(Kontrast(farbe(), Qt::white), TextKontrast);
-    EXPECT_LT(Kontrast(farbe(), Qt::white), TextKontrast + 0.3);
+    EXPECT_GE(Kontrast(farbe(), Qt::white), AbgeleiteterTextKontrast);
+    EXPECT_LT(Kontrast(farbe(), Qt::white), AbgeleiteterTextKontrast + 0.3);
     kalender_->SetTitleBackColor(QColor(10, 120, 30));
     EXPECT_EQ(farbe(), QColor(10, 120, 30));
 }
