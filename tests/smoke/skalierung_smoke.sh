@@ -9,7 +9,7 @@ programm=$(readlink -f "$1")
 source "$(dirname "$0")/x_sitzung.sh"
 x_starten 1600x1200
 
-bytes() { od -An -c "$1" | tr -s ' \n' ' '; }
+bytes() { tr -d "\r" <"$1" | tr "\n" " "; }
 daten1() { printf '[Position]\r\nFormTop=%s\r\nFormLeft=%s\r\nFormHeight=306\r\nFormWidth=212\r\n' "$1" "$2"; }
 daten2() {
     printf '[SpinEdit1]\r\nSpinwert=726\r\n[SpinEdit2]\r\nSpinwert=510\r\n[Position]\r\nFormTop=%s\r\nFormLeft=%s\r\nFormHeight=%s\r\nFormWidth=%s\r\n' "$@"
@@ -17,7 +17,7 @@ daten2() {
 
 fehler=0
 printf '%-6s %-22s %-26s %s\n' scale data1.ini data2.ini result
-for faktor in 1 1.25 1.5 2; do
+for faktor in ${SKALEN:-1 1.25 1.5 2}; do
     # top left of the main window; top left height width of the year window
     for lage in "135 183 137 189 510 726" "201 77 99 333 351 501"; do
         read -r t1 l1 t2 l2 h2 w2 <<<"$lage"

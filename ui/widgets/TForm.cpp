@@ -121,7 +121,13 @@ void TForm::moveEvent(QMoveEvent* event) {
 
 void TForm::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (event->spontaneous() && event->size() != angefordert_) {
+    // At a scale factor the size the window system reports back can be a
+    // pixel off the one asked for; that is the program's size, not the user's.
+    const QSize zurueck = event->size();
+    const bool gerundet = devicePixelRatioF() != 1.0 && angefordert_.isValid() &&
+                          std::abs(zurueck.width() - angefordert_.width()) <= 1 &&
+                          std::abs(zurueck.height() - angefordert_.height()) <= 1;
+    if (event->spontaneous() && zurueck != angefordert_ && !gerundet) {
         // The user resized the window: from now on its size is its own.
         ziel_ = QSize();
     }
