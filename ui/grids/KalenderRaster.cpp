@@ -1,6 +1,7 @@
 #include "ui/grids/KalenderRaster.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -151,4 +152,39 @@ TKalenderRaster::TZelle TKalenderRaster::Rad(TZelle von, int zeilen) const {
     // Any count beyond the grid's height ends at the first or last week row.
     zeilen = std::clamp(zeilen, -Zeilen, Zeilen);
     return Ziel(von, {von.Spalte, von.Zeile + zeilen});
+}
+
+void TKalenderRaster::SetFlaeche(int breite, int hoehe, double pixelVerhaeltnis) {
+    verhaeltnis_ = pixelVerhaeltnis > 0 ? pixelVerhaeltnis : 1.0;
+    // Whole device pixels only: a part of one belongs to no cell.
+    const auto geraet = [this](int logisch) {
+        return static_cast<int>(std::floor(std::max(0, logisch) * verhaeltnis_ + 1e-9));
+    };
+    linie_ = std::max(1, static_cast<int>(std::lround(GridLineWidth * verhaeltnis_)));
+    spalte_ = std::max(0, (geraet(breite) - (Spalten - 1) * linie_) / Spalten);
+    zeile_ = std::max(0, (geraet(hoehe) - (Zeilen - 1) * linie_) / Zeilen);
+}
+
+TKalenderRaster::TRechteck TKalenderRaster::ZellRechteck(TZelle zelle) const {
+    return {zelle.Spalte * (spalte_ + linie_), zelle.Zeile * (zeile_ + linie_), spalte_, zeile_};
+}
+
+TKalenderRaster::TRechteck TKalenderRaster::SenkrechteLinie(int i) const {
+    return {i * (spalte_ + linie_) - linie_, 0, linie_, Zeilen * zeile_ + (Zeilen - 1) * linie_};
+}
+
+TKalenderRaster::TRechteck TKalenderRaster::WaagerechteLinie(int i) const {
+    return {0, i * (zeile_ + linie_) - linie_, Spalten * spalte_ + (Spalten - 1) * linie_, linie_};
+}
+
+bool TKalenderRaster::ZelleBei(double x, double y, TZelle& zelle) const {
+    if (spalte_ <= 0 || zeile_ <= 0 || x < 0 || y < 0) return false;
+    // The device pixel the point lies on.
+    const int px = static_cast<int>(std::floor(x * verhaeltnis_ + 1e-9));
+    const int py = static_cast<int>(std::floor(y * verhaeltnis_ + 1e-9));
+    const int spalte = px / (spalte_ + linie_);
+    const int zeile = py / (zeile_ + linie_);
+    if (spalte >= Spalten || zeile >= Zeilen) return false;
+    zelle = {spalte, zeile};
+    return true;
 }

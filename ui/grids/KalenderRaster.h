@@ -4,6 +4,11 @@
 //
 // Cells are counted by column 0..6 and row 0..6; row 0 is the header of short
 // weekday names, rows 1..6 are week rows.
+//
+// Its geometry too: where each cell and each line lies and which cell a point
+// hits. Rectangles are in device pixels, so that at any scale every line is
+// as wide as every other and cells begin and end on whole pixels; points come
+// in the window's pixels at 96 dpi (logical pixels).
 #pragma once
 
 #include <string>
@@ -21,6 +26,16 @@ public:
         int Spalte = 0;
         int Zeile = 0;
         friend bool operator==(const TZelle&, const TZelle&) = default;
+    };
+
+    struct TRechteck {
+        int Links = 0;
+        int Oben = 0;
+        int Breite = 0;
+        int Hoehe = 0;
+        int Rechts() const { return Links + Breite; }  // the first pixel right of it
+        int Unten() const { return Oben + Hoehe; }     // the first pixel below it
+        friend bool operator==(const TRechteck&, const TRechteck&) = default;
     };
 
     // Ways the selection moves by keyboard.
@@ -85,6 +100,28 @@ public:
     // with the same refusal of blank cells.
     TZelle Rad(TZelle von, int zeilen) const;
 
+    // Geometry. The grid's client size in logical pixels and the device pixel
+    // ratio of what it is painted on. A line is GridLineWidth logical pixels,
+    // rounded to whole device pixels (at least one); every column gets
+    // (device width - 6 lines) div 7 device pixels and every row the same of
+    // the height, so at a ratio of 1 this is (width - 6) div 7 pixels.
+    void SetFlaeche(int breite, int hoehe, double pixelVerhaeltnis = 1.0);
+    double PixelVerhaeltnis() const { return verhaeltnis_; }
+    static constexpr int GridLineWidth = 1;
+    int Linienbreite() const { return linie_; }  // device pixels
+    int SpaltenBreite() const { return spalte_; }
+    int ZeilenHoehe() const { return zeile_; }
+    // In device pixels; the cells and lines fill the grid from its top left
+    // corner, and what the division leaves at the right and bottom is no cell.
+    TRechteck ZellRechteck(TZelle zelle) const;
+    // The line left of column i and the line above row i (1..6), across all
+    // cells.
+    TRechteck SenkrechteLinie(int i) const;
+    TRechteck WaagerechteLinie(int i) const;
+    // The cell under a point in logical pixels; a line counts to the cell
+    // before it. False outside every cell.
+    bool ZelleBei(double x, double y, TZelle& zelle) const;
+
 private:
     void Setzen(TDate datum);
     void Neuberechnen();
@@ -97,4 +134,9 @@ private:
     int tageImMonat_ = 0;
     int wochenbeginn_ = 1;
     int versatz_ = 0;
+
+    double verhaeltnis_ = 1.0;
+    int linie_ = 1;
+    int spalte_ = 0;
+    int zeile_ = 0;
 };

@@ -2,72 +2,95 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <utility>
+
+#include "ui/widgets/Farbwahl.h"
 
 namespace {
 
 const QColor Cyan(0, 255, 255);
 const QColor Dunkelcyan(0, 128, 128);
 
+// A colour of the picture, or a deeper or lighter one where it would vanish
+// on the face. Styles paint the face as a gradient around the palette's
+// button colour, so a colour that has to move goes as far as a text's
+// contrast, and so keeps a mark's contrast over the whole gradient.
+QColor Farbe(const QColor& wunsch, const TGlyph::TUmgebung& u) {
+    if (Kontrast(wunsch, u.Grund) >= MarkenKontrast) return wunsch;
+    return Abgesetzt(wunsch, u.Grund, TextKontrast, u.Palette.color(QPalette::ButtonText));
+}
+
+// Lines as wide as a pixel of the grid at any scale.
+QPen Stift(const QColor& farbe, const TGlyph::TUmgebung& u) {
+    QPen stift(farbe, u.Strich);
+    stift.setCosmetic(true);
+    stift.setJoinStyle(Qt::MiterJoin);
+    return stift;
+}
+
 // An arrow pointing right on a 16 x 16 grid; the others are this one turned.
 QPolygon PfeilNachRechts() {
     return QPolygon({{1, 5}, {8, 5}, {8, 1}, {14, 7}, {14, 8}, {8, 14}, {8, 10}, {1, 10}});
 }
 
-void Pfeil(QPainter& maler, int drehung) {
+void Pfeil(QPainter& maler, const TGlyph::TUmgebung& u, int drehung) {
     maler.translate(8, 8);
     maler.rotate(drehung);
     maler.translate(-8, -8);
-    maler.setPen(Qt::black);
+    // The outline carries the shape; the cyan inside may be as light as the face.
+    maler.setPen(Stift(Farbe(Qt::black, u), u));
     maler.setBrush(Cyan);
     maler.drawPolygon(PfeilNachRechts());
 }
 
-void Dreieck(QPainter& maler, const QPolygon& ecken, const QColor& fuellung, const QColor& rand) {
-    maler.setPen(rand);
-    maler.setBrush(fuellung);
+void Dreieck(QPainter& maler, const TGlyph::TUmgebung& u, const QPolygon& ecken,
+             const QColor& farbe) {
+    const QColor f = Farbe(farbe, u);
+    maler.setPen(Stift(f, u));
+    maler.setBrush(f);
     maler.drawPolygon(ecken);
 }
 
+TGlyph Bild(TGlyph::TZeichnen zeichnen) { return TGlyph(16, 16, std::move(zeichnen)); }
+
 }  // namespace
 
-QPixmap BildZeichnen(TBild bild) {
-    QPixmap bitmap(16, 16);
-    bitmap.fill(Qt::transparent);
-    QPainter maler(&bitmap);
-    maler.setRenderHint(QPainter::Antialiasing, false);
+TGlyph BildZeichnen(TBild bild) {
+    using U = TGlyph::TUmgebung;
     switch (bild) {
         case TBild::PfeilRechts:
-            Pfeil(maler, 0);
-            break;
+            return Bild([](QPainter& m, const U& u) { Pfeil(m, u, 0); });
         case TBild::PfeilLinks:
-            Pfeil(maler, 180);
-            break;
+            return Bild([](QPainter& m, const U& u) { Pfeil(m, u, 180); });
         case TBild::PfeilHoch:
-            Pfeil(maler, 270);
-            break;
+            return Bild([](QPainter& m, const U& u) { Pfeil(m, u, 270); });
         case TBild::PfeilRunter:
-            Pfeil(maler, 90);
-            break;
+            return Bild([](QPainter& m, const U& u) { Pfeil(m, u, 90); });
         case TBild::DreieckeAuseinander:
-            Dreieck(maler, QPolygon({{6, 3}, {6, 12}, {1, 7}}), Dunkelcyan, Dunkelcyan);
-            Dreieck(maler, QPolygon({{9, 3}, {9, 12}, {14, 7}}), Dunkelcyan, Dunkelcyan);
-            break;
+            return Bild([](QPainter& m, const U& u) {
+                Dreieck(m, u, QPolygon({{6, 3}, {6, 12}, {1, 7}}), Dunkelcyan);
+                Dreieck(m, u, QPolygon({{9, 3}, {9, 12}, {14, 7}}), Dunkelcyan);
+            });
         case TBild::DreieckeMitBalken:
-            Dreieck(maler, QPolygon({{7, 0}, {13, 6}, {1, 6}}), Cyan, Cyan);
-            Dreieck(maler, QPolygon({{7, 15}, {13, 9}, {1, 9}}), Cyan, Cyan);
-            maler.fillRect(2, 7, 11, 2, Qt::black);
-            break;
+            return Bild([](QPainter& m, const U& u) {
+                Dreieck(m, u, QPolygon({{7, 0}, {13, 6}, {1, 6}}), Cyan);
+                Dreieck(m, u, QPolygon({{7, 15}, {13, 9}, {1, 9}}), Cyan);
+                m.fillRect(2, 7, 11, 2, Farbe(Qt::black, u));
+            });
         case TBild::Raute:
-            maler.setPen(Qt::black);
-            maler.setBrush(Qt::NoBrush);
-            maler.drawPolygon(QPolygon({{7, 1}, {14, 8}, {7, 15}, {0, 8}}));
-            break;
+            return Bild([](QPainter& m, const U& u) {
+                m.setPen(Stift(Farbe(Qt::black, u), u));
+                m.setBrush(Qt::NoBrush);
+                m.drawPolygon(QPolygon({{7, 1}, {14, 8}, {7, 15}, {0, 8}}));
+            });
         case TBild::DreieckLinks:
-            Dreieck(maler, QPolygon({{11, 3}, {11, 12}, {5, 7}}), Qt::black, Qt::black);
-            break;
+            return Bild([](QPainter& m, const U& u) {
+                Dreieck(m, u, QPolygon({{11, 3}, {11, 12}, {5, 7}}), Qt::black);
+            });
         case TBild::DreieckRechts:
-            Dreieck(maler, QPolygon({{5, 3}, {5, 12}, {11, 7}}), Qt::black, Qt::black);
-            break;
+            return Bild([](QPainter& m, const U& u) {
+                Dreieck(m, u, QPolygon({{5, 3}, {5, 12}, {11, 7}}), Qt::black);
+            });
     }
-    return bitmap;
+    return TGlyph();
 }

@@ -1,8 +1,13 @@
-// The window's small pictures, drawn in code: 16 x 16 with transparent backgrounds.
+// The window's small pictures, painted as shapes on a 16 x 16 grid with
+// transparent backgrounds. Their colours are the ones named below wherever
+// they stand out from the button's face by the contrast a mark needs, and
+// are moved toward the palette's button text where they do not (black on a
+// dark face, cyan on a light one).
 #pragma once
 
-#include <QPixmap>
 #include <iterator>
+
+#include "ui/widgets/TGlyph.h"
 
 enum class TBild {
     PfeilRechts,          // cyan arrow pointing right, black outline
@@ -16,7 +21,7 @@ enum class TBild {
     DreieckRechts,        // black triangle pointing right
 };
 
-QPixmap BildZeichnen(TBild bild);
+TGlyph BildZeichnen(TBild bild);
 
 // The pictures of the window's image list, each at the index of its value, so
 // that a picture is fetched from the list by name (Listenplatz).

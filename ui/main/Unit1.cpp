@@ -142,7 +142,7 @@ TForm1::TForm1(TMeldung meldungsanzeige)
     QWidget::setTabOrder(Edit4, Edit2);
     QWidget::setTabOrder(Edit2, Edit3);
 
-    move(183, 135);
+    Verschieben(183, 135);
     setFixedSize(412, 349 + MainMenu1->sizeHint().height());
 
     OnShow = [this] { FormShow(); };

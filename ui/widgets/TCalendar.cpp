@@ -10,7 +10,11 @@
 #include <QResizeEvent>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
+
 #include "ui/widgets/Ereignisse.h"
+#include "ui/widgets/Farbwahl.h"
+#include "ui/widgets/Geraetepixel.h"
 #include "ui/widgets/Texte.h"
 
 namespace {
@@ -18,11 +22,13 @@ namespace {
 // One notch of a common mouse wheel.
 constexpr int RadRaste = 120;
 
+QRect Q(const TKalenderRaster::TRechteck& r) { return QRect(r.Links, r.Oben, r.Breite, r.Hoehe); }
+
 }  // namespace
 
 TCalendar::TCalendar(QWidget* parent) : QWidget(parent), auswahl_(raster_.Selektiert()) {
     setFocusPolicy(Qt::StrongFocus);
-    GroessenBerechnen();
+    GroessenBerechnen(devicePixelRatioF());
 }
 
 TDate TCalendar::CalendarDate() const { return raster_.Datum(); }
@@ -72,8 +78,12 @@ void TCalendar::Geaendert() {
 }
 
 QRect TCalendar::ZellRechteck(int spalte, int zeile) const {
-    return QRect(spalte * (spaltenBreite_ + gitterlinienBreite_),
-                 zeile * (zeilenHoehe_ + gitterlinienBreite_), spaltenBreite_, zeilenHoehe_);
+    const TKalenderRaster::TRechteck r = raster_.ZellRechteck({spalte, zeile});
+    const double v = raster_.PixelVerhaeltnis();
+    const auto logisch = [v](int geraet) { return static_cast<int>(std::lround(geraet / v)); };
+    const int links = logisch(r.Links);
+    const int oben = logisch(r.Oben);
+    return QRect(links, oben, logisch(r.Rechts()) - links, logisch(r.Unten()) - oben);
 }
 
 QString TCalendar::ZellText(int spalte, int zeile) const {
@@ -83,24 +93,13 @@ QString TCalendar::ZellText(int spalte, int zeile) const {
 int TCalendar::SelektierteSpalte() const { return auswahl_.Spalte; }
 int TCalendar::SelektierteZeile() const { return auswahl_.Zeile; }
 
-void TCalendar::GroessenBerechnen() {
+void TCalendar::GroessenBerechnen(double pixelVerhaeltnis) {
     // The whole widget is the client area: no frame is drawn.
-    const int senkrechte = (TKalenderRaster::Spalten - 1) * gitterlinienBreite_;
-    const int waagerechte = (TKalenderRaster::Zeilen - 1) * gitterlinienBreite_;
-    spaltenBreite_ = std::max(0, (width() - senkrechte) / TKalenderRaster::Spalten);
-    zeilenHoehe_ = std::max(0, (height() - waagerechte) / TKalenderRaster::Zeilen);
+    raster_.SetFlaeche(width(), height(), pixelVerhaeltnis);
 }
 
-bool TCalendar::ZelleBei(QPoint punkt, TZelle& zelle) const {
-    const int schrittX = spaltenBreite_ + gitterlinienBreite_;
-    const int schrittY = zeilenHoehe_ + gitterlinienBreite_;
-    if (spaltenBreite_ <= 0 || zeilenHoehe_ <= 0 || punkt.x() < 0 || punkt.y() < 0) return false;
-    // A grid line counts to the cell before it.
-    const int spalte = punkt.x() / schrittX;
-    const int zeile = punkt.y() / schrittY;
-    if (spalte >= TKalenderRaster::Spalten || zeile >= TKalenderRaster::Zeilen) return false;
-    zelle = {spalte, zeile};
-    return true;
+bool TCalendar::ZelleBei(QPointF punkt, TZelle& zelle) const {
+    return raster_.ZelleBei(punkt.x(), punkt.y(), zelle);
 }
 
 bool TCalendar::Auswaehlen(TZelle zelle) {
@@ -121,74 +120,89 @@ void TCalendar::paintEvent(QPaintEvent* /*event*/) {
     QPainter maler(this);
     const QPalette& pal = palette();
     maler.fillRect(rect(), pal.color(QPalette::Base));
-    if (spaltenBreite_ <= 0 || zeilenHoehe_ <= 0) return;
+    // Laid out for what is painted on, so that lines and fills meet whole device pixels.
+    const double v = GeraetePixel(maler);
+    GroessenBerechnen(v);
+    if (raster_.SpaltenBreite() <= 0 || raster_.ZeilenHoehe() <= 0) return;
 
-    // The lines between the cells; the few pixels that the division by 7
-    // leaves at the right and bottom edges stay in the window colour.
-    const int gesamtBreite = TKalenderRaster::Spalten * spaltenBreite_ +
-                             (TKalenderRaster::Spalten - 1) * gitterlinienBreite_;
-    const int gesamtHoehe = TKalenderRaster::Zeilen * zeilenHoehe_ +
-                            (TKalenderRaster::Zeilen - 1) * gitterlinienBreite_;
+    const QColor auswahlGrund = AuswahlGrund(pal);
+    const QColor auswahlText = pal.color(QPalette::HighlightedText);
     const QColor linie = pal.color(QPalette::Mid);
+    const QFontMetrics metrik(font());
+
+    // Lines, fills and the focus frame in device pixels; the texts in logical ones.
+    maler.save();
+    maler.scale(1.0 / v, 1.0 / v);
+    // The few pixels that the division by 7 leaves at the right and bottom
+    // edges stay in the window colour.
     for (int i = 1; i < TKalenderRaster::Spalten; ++i) {
-        maler.fillRect(ZellRechteck(i, 0).left() - gitterlinienBreite_, 0, gitterlinienBreite_,
-                       gesamtHoehe, linie);
+        maler.fillRect(Q(raster_.SenkrechteLinie(i)), linie);
     }
     for (int i = 1; i < TKalenderRaster::Zeilen; ++i) {
-        maler.fillRect(0, ZellRechteck(0, i).top() - gitterlinienBreite_, gesamtBreite,
-                       gitterlinienBreite_, linie);
+        maler.fillRect(Q(raster_.WaagerechteLinie(i)), linie);
     }
-
-    const QFontMetrics metrik(font());
     for (int zeile = 0; zeile < TKalenderRaster::Zeilen; ++zeile) {
         for (int spalte = 0; spalte < TKalenderRaster::Spalten; ++spalte) {
-            const QRect zelle = ZellRechteck(spalte, zeile);
+            const TZelle zelle{spalte, zeile};
             const bool kopf = zeile == 0;
-            const bool selektiert = !kopf && TZelle{spalte, zeile} == auswahl_;
-            QColor grund = pal.color(kopf ? QPalette::Button : QPalette::Base);
-            QColor schrift = pal.color(kopf ? QPalette::ButtonText : QPalette::Text);
-            if (selektiert) {
-                grund = pal.color(QPalette::Highlight);
-                schrift = pal.color(QPalette::HighlightedText);
-            }
-            maler.fillRect(zelle, grund);
+            const bool selektiert = !kopf && zelle == auswahl_;
+            maler.fillRect(
+                Q(raster_.ZellRechteck(zelle)),
+                selektiert ? auswahlGrund : pal.color(kopf ? QPalette::Button : QPalette::Base));
+        }
+    }
+    if (hasFocus() && auswahl_.Zeile >= TKalenderRaster::ErsteWochenzeile) {
+        // One device pixel wide, on the selected cell's edge.
+        QPen stift(auswahlText, 0, Qt::DotLine);
+        maler.setPen(stift);
+        maler.setBrush(Qt::NoBrush);
+        maler.drawRect(Q(raster_.ZellRechteck(auswahl_)).adjusted(0, 0, -1, -1));
+    }
+    maler.restore();
 
+    for (int zeile = 0; zeile < TKalenderRaster::Zeilen; ++zeile) {
+        for (int spalte = 0; spalte < TKalenderRaster::Spalten; ++spalte) {
             const QString text = ZellText(spalte, zeile);
-            if (!text.isEmpty()) {
-                const int links =
-                    zelle.left() + (zelle.width() - metrik.horizontalAdvance(text)) / 2;
-                const int oben = zelle.top() + (zelle.height() - metrik.height()) / 2;
-                maler.save();
-                maler.setClipRect(zelle);
-                maler.setPen(schrift);
-                maler.drawText(links, oben + metrik.ascent(), text);
-                maler.restore();
-            }
-            if (selektiert && hasFocus()) {
-                maler.save();
-                QPen stift(schrift);
-                stift.setStyle(Qt::DotLine);
-                maler.setPen(stift);
-                maler.setBrush(Qt::NoBrush);
-                maler.drawRect(zelle.adjusted(0, 0, -1, -1));
-                maler.restore();
-            }
+            if (text.isEmpty()) continue;
+            const TZelle zelle{spalte, zeile};
+            const bool kopf = zeile == 0;
+            const TKalenderRaster::TRechteck r = raster_.ZellRechteck(zelle);
+            // Centred as in whole pixels: at a ratio of 1 the left edge is the
+            // cell's plus (cell width - text width) div 2, the top likewise.
+            const int textBreite =
+                static_cast<int>(std::lround(metrik.horizontalAdvance(text) * v));
+            const int textHoehe = static_cast<int>(std::lround(metrik.height() * v));
+            const double links = (r.Links + (r.Breite - textBreite) / 2) / v;
+            const double oben = (r.Oben + (r.Hoehe - textHoehe) / 2) / v;
+            maler.save();
+            maler.setClipRect(QRectF(r.Links / v, r.Oben / v, r.Breite / v, r.Hoehe / v));
+            maler.setPen(!kopf && zelle == auswahl_
+                             ? auswahlText
+                             : pal.color(kopf ? QPalette::ButtonText : QPalette::Text));
+            maler.drawText(QPointF(links, oben + metrik.ascent()), text);
+            maler.restore();
         }
     }
 }
 
 void TCalendar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    GroessenBerechnen();
+    GroessenBerechnen(devicePixelRatioF());
     update();
+}
+
+void TCalendar::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A new palette or style, or a screen of another pixel ratio: painted anew.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) update();
 }
 
 void TCalendar::mousePressEvent(QMouseEvent* event) {
     event->accept();
     if (event->button() != Qt::LeftButton) return;
     TZelle zelle;
-    ziehen_ = ZelleBei(event->position().toPoint(), zelle) &&
-              zelle.Zeile >= TKalenderRaster::ErsteWochenzeile;
+    ziehen_ =
+        ZelleBei(event->position(), zelle) && zelle.Zeile >= TKalenderRaster::ErsteWochenzeile;
     if (ziehen_) Auswaehlen(zelle);
 }
 
@@ -196,7 +210,7 @@ void TCalendar::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
     if (!ziehen_ || !(event->buttons() & Qt::LeftButton)) return;
     TZelle zelle;
-    if (ZelleBei(event->position().toPoint(), zelle)) Auswaehlen(zelle);
+    if (ZelleBei(event->position(), zelle)) Auswaehlen(zelle);
 }
 
 void TCalendar::mouseReleaseEvent(QMouseEvent* event) {

@@ -35,7 +35,8 @@ public:
     void SetStartOfWeek(int start);
     bool UseCurrentDate = false;
     bool ReadOnly = false;
-    int GridLineWidth() const { return gitterlinienBreite_; }
+    // Logical pixels; painted as whole device pixels, the same for every line.
+    int GridLineWidth() const { return TKalenderRaster::GridLineWidth; }
 
     // Opened by the right mouse button.
     QPointer<QMenu> PopupMenu;
@@ -43,9 +44,12 @@ public:
     // Raised after the new date is stored and the selection has moved.
     std::function<void()> OnChange;
 
-    // Where a cell is drawn and what it shows (column 0..6, row 0..6, row 0 the
-    // header), and which cell is selected: for tests and for painting.
+    // Where a cell is drawn, in logical pixels (its device pixels, rounded),
+    // and what it shows (column 0..6, row 0..6, row 0 the header), and which
+    // cell is selected.
     QRect ZellRechteck(int spalte, int zeile) const;
+    // The geometry as last laid out or painted, in device pixels.
+    const TKalenderRaster& Raster() const { return raster_; }
     QString ZellText(int spalte, int zeile) const;
     int SelektierteSpalte() const;
     int SelektierteZeile() const;
@@ -53,6 +57,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -67,23 +72,21 @@ private:
     using TZelle = TKalenderRaster::TZelle;
 
     // The cell under a point; false outside every cell.
-    bool ZelleBei(QPoint punkt, TZelle& zelle) const;
+    bool ZelleBei(QPointF punkt, TZelle& zelle) const;
     // Moves the selection to a day cell that is not blank; false when refused.
     bool Auswaehlen(TZelle zelle);
     // Sets Day from the selected cell, as a mouse release does.
     void TagAusAuswahl();
     // After the date has changed: selection to the date's cell, repaint, OnChange.
     void Geaendert();
-    void GroessenBerechnen();
+    // Lays the cells out for the widget's size at a device pixel ratio.
+    void GroessenBerechnen(double pixelVerhaeltnis);
 
     TKalenderRaster raster_;
-    int gitterlinienBreite_ = 1;
     // The selected cell. It leaves the date's cell only while the left button
     // drags; release, keys and wheel set Day from it at once.
     TZelle auswahl_;
     bool ziehen_ = false;  // left button held since a press on a week row
-    int spaltenBreite_ = 0;
-    int zeilenHoehe_ = 0;
-    int radRest_ = 0;  // wheel rotation not yet a whole notch
+    int radRest_ = 0;      // wheel rotation not yet a whole notch
     TAuswahlMelder melder_{this, [this] { return CalendarDate(); }};
 };

@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <algorithm>
+#include <cstdlib>
 
 #include "ui/widgets/Ereignisse.h"
 
@@ -50,18 +51,38 @@ int TForm::VertikaleDekoration() const {
 
 int TForm::HorizontaleDekoration() const { return frameGeometry().width() - geometry().width(); }
 
-int TForm::Left() const { return frameGeometry().left(); }
-int TForm::Top() const { return frameGeometry().top(); }
-int TForm::Width() const { return geometry().width() + HorizontaleDekoration(); }
-int TForm::Height() const { return geometry().height() - MenueHoehe() + VertikaleDekoration(); }
+int TForm::Abgelesen(int gelesen, const std::optional<int>& angewandt) const {
+    // At a whole ratio of 1 every reading is exact; otherwise frame and client
+    // are each rounded to logical pixels and their sum may be one off.
+    const bool gerundet = devicePixelRatioF() != 1.0;
+    if (gerundet && angewandt && std::abs(gelesen - *angewandt) <= 1) return *angewandt;
+    return gelesen;
+}
 
-void TForm::SetLeft(int left) { move(left, Top()); }
-void TForm::SetTop(int top) { move(Left(), top); }
+int TForm::Left() const { return Abgelesen(frameGeometry().left(), angewandt_.Links); }
+int TForm::Top() const { return Abgelesen(frameGeometry().top(), angewandt_.Oben); }
+int TForm::Width() const {
+    return Abgelesen(geometry().width() + HorizontaleDekoration(), angewandt_.Breite);
+}
+int TForm::Height() const {
+    return Abgelesen(geometry().height() - MenueHoehe() + VertikaleDekoration(), angewandt_.Hoehe);
+}
+
+void TForm::SetLeft(int left) { Verschieben(left, Top()); }
+void TForm::SetTop(int top) { Verschieben(Left(), top); }
+
+void TForm::Verschieben(int left, int top) {
+    angewandt_.Links = left;
+    angewandt_.Oben = top;
+    move(left, top);
+}
 
 void TForm::SetWidth(int width) { AussenGroesseSetzen(width, Height()); }
 void TForm::SetHeight(int height) { AussenGroesseSetzen(Width(), height); }
 
 void TForm::AussenGroesseSetzen(int breite, int hoehe) {
+    angewandt_.Breite = breite;
+    angewandt_.Hoehe = hoehe;
     ziel_ = QSize(breite, hoehe);
     GroesseAnwenden();
 }
@@ -100,7 +121,13 @@ void TForm::moveEvent(QMoveEvent* event) {
 
 void TForm::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (event->spontaneous() && event->size() != angefordert_) {
+    // At a scale factor the size the window system reports back can be a
+    // pixel off the one asked for; that is the program's size, not the user's.
+    const QSize zurueck = event->size();
+    const bool gerundet = devicePixelRatioF() != 1.0 && angefordert_.isValid() &&
+                          std::abs(zurueck.width() - angefordert_.width()) <= 1 &&
+                          std::abs(zurueck.height() - angefordert_.height()) <= 1;
+    if (event->spontaneous() && zurueck != angefordert_ && !gerundet) {
         // The user resized the window: from now on its size is its own.
         ziel_ = QSize();
     }

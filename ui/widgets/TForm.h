@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <optional>
 
 class QMenuBar;
 
@@ -27,7 +28,10 @@ public:
     // The area the controls are placed on, below the menu bar.
     QWidget* ClientArea() const { return client_; }
 
-    // Outer bounds in screen pixels.
+    // Outer bounds in screen pixels. At a scale factor a bound read back can
+    // differ from the one applied by a pixel of rounding (frame and client are
+    // rounded apart); such a reading gives the value applied, so that bounds
+    // written and applied again stay the same.
     int Left() const;
     int Top() const;
     int Width() const;
@@ -36,6 +40,8 @@ public:
     void SetTop(int top);
     void SetWidth(int width);
     void SetHeight(int height);
+    // Moves the window's outer corner, as SetLeft and SetTop do together.
+    void Verschieben(int left, int top);
     // Sets the outer size: the client area gets what is left after frame,
     // caption and menu bar, and keeps it when the window manager's frame
     // arrives after the window is shown.
@@ -67,4 +73,11 @@ private:
     bool festeGroesse_;
     QSize ziel_;         // outer size last set by the program; invalid when none
     QSize angefordert_;  // the widget size asked for to reach it
+
+    // The outer bounds the program applied last, for the readings above.
+    struct TAngewandt {
+        std::optional<int> Links, Oben, Breite, Hoehe;
+    };
+    int Abgelesen(int gelesen, const std::optional<int>& angewandt) const;
+    TAngewandt angewandt_;
 };

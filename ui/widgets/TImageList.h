@@ -1,8 +1,9 @@
 // A list of equally sized pictures with transparent backgrounds.
 #pragma once
 
-#include <QPixmap>
 #include <vector>
+
+#include "ui/widgets/TGlyph.h"
 
 class TImageList {
 public:
@@ -12,13 +13,14 @@ public:
     int Height() const { return height_; }
     int Count() const { return static_cast<int>(bilder_.size()); }
 
-    void Add(const QPixmap& bild) { bilder_.push_back(bild); }
-    // The picture at index, drawn into a bitmap of the list's size; an index
-    // outside the list gives an empty (transparent) bitmap.
-    QPixmap GetBitmap(int index) const;
+    // Pictures of the list's size.
+    void Add(const TGlyph& bild) { bilder_.push_back(bild); }
+    // The picture at index; an index outside the list gives an empty
+    // (transparent) picture of the list's size.
+    TGlyph GetBitmap(int index) const;
 
 private:
     int width_;
     int height_;
-    std::vector<QPixmap> bilder_;
+    std::vector<TGlyph> bilder_;
 };

@@ -11,8 +11,11 @@
 #include <QPolygon>
 #include <QResizeEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/widgets/Ereignisse.h"
+#include "ui/widgets/Farbwahl.h"
+#include "ui/widgets/Geraetepixel.h"
 #include "ui/widgets/Texte.h"
 
 namespace {
@@ -41,8 +44,57 @@ QRect AuswahlRechteck(const TRaster& raster) {
     return {};
 }
 
-// The frame that marks today, in the cell and in the today line.
+// The frame that marks today, in the cell and in the today line; on a ground
+// where it would not stand out it is moved toward the text colour.
 const QColor HeuteFarbe(192, 0, 0);
+
+// Lines, fills and frames of the calendar in whole device pixels: a logical
+// rectangle's edges rounded to the device grid, painted through a rectangle
+// that maps exactly onto those pixels.
+class TGeraetePinsel {
+public:
+    TGeraetePinsel(QPainter& maler, double verhaeltnis)
+        : maler_(maler),
+          v_(verhaeltnis),
+          strich_(std::max(1, static_cast<int>(std::lround(verhaeltnis)))) {}
+
+    int Strich() const { return strich_; }  // a one-pixel line, in device pixels
+    int Geraet(int logisch) const { return static_cast<int>(std::lround(logisch * v_)); }
+    QRect Geraet(const QRect& r) const {
+        const int links = Geraet(r.left());
+        const int oben = Geraet(r.top());
+        return QRect(links, oben, Geraet(r.left() + r.width()) - links,
+                     Geraet(r.top() + r.height()) - oben);
+    }
+    void Fuellen(const QRect& geraet, const QColor& farbe) {
+        maler_.fillRect(
+            QRectF(geraet.x() / v_, geraet.y() / v_, geraet.width() / v_, geraet.height() / v_),
+            farbe);
+    }
+    // A frame of `breite` device pixels inside the rectangle.
+    void Rahmen(const QRect& g, int breite, const QColor& farbe) {
+        Fuellen(QRect(g.left(), g.top(), g.width(), breite), farbe);
+        Fuellen(QRect(g.left(), g.top() + g.height() - breite, g.width(), breite), farbe);
+        Fuellen(QRect(g.left(), g.top() + breite, breite, g.height() - 2 * breite), farbe);
+        Fuellen(
+            QRect(g.left() + g.width() - breite, g.top() + breite, breite, g.height() - 2 * breite),
+            farbe);
+    }
+    // A dotted frame one device pixel wide, inside the rectangle.
+    void Punktrahmen(const QRect& g, const QColor& farbe) {
+        maler_.save();
+        maler_.scale(1.0 / v_, 1.0 / v_);
+        maler_.setPen(QPen(farbe, 0, Qt::DotLine));
+        maler_.setBrush(Qt::NoBrush);
+        maler_.drawRect(g.adjusted(0, 0, -1, -1));
+        maler_.restore();
+    }
+
+private:
+    QPainter& maler_;
+    double v_;
+    int strich_;
+};
 
 }  // namespace
 
@@ -80,6 +132,16 @@ void TMonthCalendar::SetTitleBackColor(const QColor& farbe) {
 
 QColor TMonthCalendar::TitleBackColor() const {
     return titelFarbe_.isValid() ? titelFarbe_ : palette().color(QPalette::Highlight);
+}
+
+QColor TMonthCalendar::TitelGrund() const {
+    return TextGrund(TitleBackColor(), palette().color(QPalette::HighlightedText));
+}
+
+QColor TMonthCalendar::HeuteRahmenFarbe() const {
+    const QPalette& pal = palette();
+    return Abgesetzt(HeuteFarbe, pal.color(QPalette::Base), MarkenKontrast,
+                     pal.color(QPalette::Text));
 }
 
 void TMonthCalendar::SetWochenregel(const TWochenregel& regel) {
@@ -204,12 +266,14 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
     const QFontMetrics fettMetrik(fett);
 
     const QColor text = pal.color(QPalette::Text);
-    const QColor grau = pal.color(QPalette::Disabled, QPalette::Text);
-    const QColor titelGrund = TitleBackColor();
+    const QColor grau = GrauText(pal);
+    const QColor titelGrund = TitelGrund();
     const QColor titelText = pal.color(QPalette::HighlightedText);
     const QColor linie = pal.color(QPalette::Mid);
-    const QColor auswahlGrund = pal.color(QPalette::Highlight);
+    const QColor auswahlGrund = AuswahlGrund(pal);
     const QColor auswahlText = pal.color(QPalette::HighlightedText);
+    const QColor heuteRahmen = HeuteRahmenFarbe();
+    TGeraetePinsel pinsel(maler, GeraetePixel(maler));
     // Week numbers in the text colour, so that they stand apart from the grey days.
     const QColor wocheText = text;
 
@@ -248,13 +312,17 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
         }
         const QRect erste = Q(raster_.ZellRechteck(i, 0, 0));
         const QRect letzte = Q(raster_.ZellRechteck(i, TRaster::Wochenzeilen - 1, 6));
-        maler.fillRect(QRect(erste.left(), erste.top() - 2, letzte.right() - erste.left() + 1, 1),
+        const int linksG = pinsel.Geraet(erste.left());
+        pinsel.Fuellen(QRect(linksG, pinsel.Geraet(erste.top() - 2),
+                             pinsel.Geraet(letzte.right() + 1) - linksG, pinsel.Strich()),
                        linie);
 
         // Week numbers, right of them a line.
         if (raster_.Wochennummern()) {
-            maler.fillRect(
-                QRect(erste.left() - 2, erste.top(), 1, letzte.bottom() - erste.top() + 1), linie);
+            const int obenG = pinsel.Geraet(erste.top());
+            pinsel.Fuellen(QRect(pinsel.Geraet(erste.left() - 2), obenG, pinsel.Strich(),
+                                 pinsel.Geraet(letzte.bottom() + 1) - obenG),
+                           linie);
             maler.setPen(wocheText);
             for (int zeile = 0; zeile < TRaster::Wochenzeilen; ++zeile) {
                 const int w = raster_.Woche(i, zeile);
@@ -276,7 +344,7 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
                 const bool ausgewaehlt = z.Datum == auswahl && !z.Grau;
                 QColor farbe = z.Grau ? grau : text;
                 if (ausgewaehlt) {
-                    maler.fillRect(r, auswahlGrund);
+                    pinsel.Fuellen(pinsel.Geraet(r), auswahlGrund);
                     farbe = auswahlText;
                 }
                 if (farbe != stiftFarbe) {
@@ -286,17 +354,14 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
                 maler.drawStaticText(r.left() + (r.width() - zahlenBreite_[z.Tag]) / 2,
                                      r.top() + textOben, zahlen_[z.Tag]);
                 if ((z.Datum == heute && !z.Grau) || (ausgewaehlt && hasFocus())) {
-                    if (z.Datum == heute && !z.Grau) {
-                        maler.setPen(HeuteFarbe);
-                        maler.drawRect(r.adjusted(0, 0, -1, -1));
-                    }
+                    // On the same device pixels as the fill, so the fill never
+                    // shows outside the frame.
+                    const QRect g = pinsel.Geraet(r);
+                    if (z.Datum == heute && !z.Grau) pinsel.Rahmen(g, pinsel.Strich(), heuteRahmen);
                     if (ausgewaehlt && hasFocus()) {
-                        QPen stift(auswahlText);
-                        stift.setStyle(Qt::DotLine);
-                        maler.setPen(stift);
-                        maler.drawRect(r.adjusted(1, 1, -2, -2));
+                        const int s = pinsel.Strich();
+                        pinsel.Punktrahmen(g.adjusted(s, s, -s, -s), auswahlText);
                     }
-                    stiftFarbe = QColor();
                 }
             }
         }
@@ -330,8 +395,7 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
         const int markeBreite = masse.ZellBreite;
         const QRect marke(zeile.left() + 4, zeile.top() + (zeile.height() - masse.ZellHoehe) / 2,
                           markeBreite, masse.ZellHoehe);
-        maler.setPen(HeuteFarbe);
-        maler.drawRect(marke.adjusted(0, 0, -1, -1));
+        pinsel.Rahmen(pinsel.Geraet(marke), pinsel.Strich(), heuteRahmen);
         maler.setFont(fett);
         maler.setPen(text);
         const QString heuteText = HeuteZeile();

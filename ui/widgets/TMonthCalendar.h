@@ -37,6 +37,12 @@ public:
     void SetTitleBackColor(const QColor& farbe);
     // The palette's highlight colour until one is set.
     QColor TitleBackColor() const;
+    // What the title bands are painted in: TitleBackColor, made deep enough
+    // for the highlight text where it is not.
+    QColor TitelGrund() const;
+    // The today frame: red, or a colour between red and the text colour where
+    // red would not stand out from the window colour.
+    QColor HeuteRahmenFarbe() const;
 
     // The locale's rule (Wochenregel()), also after a locale change, until
     // another is set.

@@ -6,6 +6,8 @@
 #include <QToolButton>
 #include <functional>
 
+#include "ui/widgets/TGlyph.h"
+
 class QMenu;
 
 class TSpeedButton : public QToolButton {
@@ -15,12 +17,18 @@ public:
 
     explicit TSpeedButton(QWidget* parent);
 
-    void SetGlyph(const QPixmap& glyph);
+    // Painted over the face at each paint, in the palette's colours of the
+    // moment; an empty glyph clears it.
+    void SetGlyph(const TGlyph& glyph);
+    const TGlyph& Glyph() const { return glyph_; }
     void SetLayout(TButtonLayout layout);
     // An empty hint shows none. A button without caption is named by its hint
     // for screen readers.
     void SetHint(const QString& hint);
     QString Hint() const { return toolTip(); }
+
+    // Where the glyph stands, in the button's logical pixels.
+    QPoint GlyphEcke() const;
 
     // Opened by a right click at the mouse, or by code.
     QPointer<QMenu> PopupMenu;
@@ -28,5 +36,10 @@ public:
     std::function<void()> OnClick;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    TGlyph glyph_;
+    TButtonLayout layout_ = TButtonLayout::blGlyphLeft;
 };

@@ -96,7 +96,7 @@ TForm2::TForm2(TMeldung meldungsanzeige)
     Heute1 = PopupMenu1->addAction(QStringLiteral("Heute"));
     MonthCalendar1->PopupMenu = PopupMenu1;
 
-    move(189, 137);
+    Verschieben(189, 137);
     AussenGroesseSetzen(716, 376);
 
     OnClose = [this] { FormClose(); };
@@ -169,7 +169,8 @@ void TForm2::SpeedButton1Click() {
     SpinEdit2->SetValue(510);
     const QScreen* schirm = QGuiApplication::primaryScreen();
     const QRect desktop = schirm != nullptr ? schirm->virtualGeometry() : QRect();
-    move(AufDesktopZentriert(QSize(Width(), Height()), desktop));
+    const QPoint ecke = AufDesktopZentriert(QSize(Width(), Height()), desktop);
+    Verschieben(ecke.x(), ecke.y());
 }
 
 void TForm2::SpeedButton2Click() { Panel1->hide(); }

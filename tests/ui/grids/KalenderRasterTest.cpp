@@ -1,6 +1,7 @@
 // The month grid's arithmetic, without a window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <ostream>
@@ -450,5 +451,98 @@ INSTANTIATE_TEST_SUITE_P(KalenderRaster, Raddrehungen,
                                            Radzug{2024, 9, 25, +1, 25},  // blank below
                                            Radzug{2024, 9, 2, +100, 30},
                                            Radzug{2024, 9, 30, -100, 30}));
+
+// --- geometry ---
+
+struct Flaeche {
+    int breite, hoehe;
+    double verhaeltnis;
+    int linie, spalte, zeile;  // device pixels
+};
+
+void PrintTo(const Flaeche& f, std::ostream* os) {
+    *os << f.breite << "x" << f.hoehe << "@" << f.verhaeltnis;
+}
+
+class KalenderRasterFlaeche : public ::testing::TestWithParam<Flaeche> {};
+
+// Every cell and every line lies on whole device pixels, lines all the same
+// width; together they tile the grid from its corner without gap or overlap,
+// and every device pixel of it hits the cell it belongs to (a line belonging
+// to the cell before it).
+TEST_P(KalenderRasterFlaeche, ZellenUndLinienKachelnDieFlaecheInGanzenGeraetepixeln) {
+    const Flaeche& f = GetParam();
+    TKalenderRaster raster(D(2024, 2, 5));
+    raster.SetFlaeche(f.breite, f.hoehe, f.verhaeltnis);
+    EXPECT_EQ(raster.Linienbreite(), f.linie);
+    EXPECT_EQ(raster.SpaltenBreite(), f.spalte);
+    EXPECT_EQ(raster.ZeilenHoehe(), f.zeile);
+
+    const int gesamtB = 7 * f.spalte + 6 * f.linie;
+    const int gesamtH = 7 * f.zeile + 6 * f.linie;
+    // Not wider than the device pixels the widget has.
+    EXPECT_LE(gesamtB, f.breite * f.verhaeltnis + 1e-9);
+    EXPECT_LE(gesamtH, f.hoehe * f.verhaeltnis + 1e-9);
+    for (int i = 1; i <= 6; ++i) {
+        using R = TKalenderRaster::TRechteck;
+        EXPECT_EQ(raster.SenkrechteLinie(i),
+                  (R{i * f.spalte + (i - 1) * f.linie, 0, f.linie, gesamtH}))
+            << i;
+        EXPECT_EQ(raster.WaagerechteLinie(i),
+                  (R{0, i * f.zeile + (i - 1) * f.linie, gesamtB, f.linie}))
+            << i;
+    }
+    // Which cell owns each device pixel, by walking the rectangles.
+    std::vector<int> besitzer(static_cast<std::size_t>(gesamtB * gesamtH), -1);
+    for (int zeile = 0; zeile < 7; ++zeile) {
+        for (int spalte = 0; spalte < 7; ++spalte) {
+            const auto r = raster.ZellRechteck({spalte, zeile});
+            EXPECT_EQ(r.Breite, f.spalte);
+            EXPECT_EQ(r.Hoehe, f.zeile);
+            // The cell, and the line right of it and below it, are its own.
+            for (int y = r.Oben; y < std::min(gesamtH, r.Unten() + f.linie); ++y) {
+                for (int x = r.Links; x < std::min(gesamtB, r.Rechts() + f.linie); ++x) {
+                    auto& b = besitzer[static_cast<std::size_t>(y * gesamtB + x)];
+                    EXPECT_EQ(b, -1) << "overlap at " << x << "," << y;
+                    b = zeile * 7 + spalte;
+                }
+            }
+        }
+    }
+    int falsch = 0;
+    for (int y = 0; y < gesamtH; ++y) {
+        for (int x = 0; x < gesamtB; ++x) {
+            const int b = besitzer[static_cast<std::size_t>(y * gesamtB + x)];
+            ASSERT_NE(b, -1) << "gap at " << x << "," << y;
+            // The middle of the device pixel, in logical pixels.
+            TZelle zelle{-1, -1};
+            ASSERT_TRUE(
+                raster.ZelleBei((x + 0.5) / f.verhaeltnis, (y + 0.5) / f.verhaeltnis, zelle));
+            falsch += zelle.Zeile * 7 + zelle.Spalte != b;
+        }
+    }
+    EXPECT_EQ(falsch, 0);
+    TZelle zelle;
+    EXPECT_FALSE(raster.ZelleBei(-0.5, 3, zelle));
+    EXPECT_FALSE(raster.ZelleBei(3, f.hoehe + 1.0, zelle));
+}
+
+// At a ratio of 1: (size - 6) div 7 pixels and one-pixel lines; at the others
+// a logical pixel's line rounded to whole device pixels.
+INSTANTIATE_TEST_SUITE_P(
+    KalenderRaster, KalenderRasterFlaeche,
+    ::testing::Values(Flaeche{190, 170, 1.0, 1, 26, 23}, Flaeche{82, 82, 1.0, 1, 10, 10},
+                      Flaeche{190, 170, 1.25, 1, 33, 29},   // 237 and 212 device pixels
+                      Flaeche{190, 170, 1.5, 2, 39, 34},    // 285 and 255
+                      Flaeche{190, 170, 1.75, 2, 45, 40},   // 332 and 297
+                      Flaeche{190, 170, 2.0, 2, 52, 46}));  // 380 and 340
+
+TEST(KalenderRasterFlaecheLeer, OhnePlatzTrifftKeinPunktEineZelle) {
+    TKalenderRaster raster(D(2024, 2, 5));
+    raster.SetFlaeche(5, 5, 1.5);
+    EXPECT_EQ(raster.SpaltenBreite(), 0);
+    TZelle zelle;
+    EXPECT_FALSE(raster.ZelleBei(1, 1, zelle));
+}
 
 }  // namespace

@@ -196,7 +196,7 @@ TEST_F(Unit1EingabeTest, EinFalscherTextLaesstDasFruehereErgebnisUndZeigtKeinenF
 // entry row (top 263) when compact, and below the last row (338) when expanded.
 TEST_F(Unit1EingabeTest, KompakteUndErweiterteFormZeigenIhreZeilen) {
     Zeigen();
-    const auto bild = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+    const auto bild = [](const TGlyph& glyph) { return glyph.Bild(); };
     const int hoeheKompakt = form->ClientArea()->height();
     EXPECT_TRUE(form->IstEingeklappt());
     EXPECT_EQ(form->Width(), 212);
@@ -204,8 +204,8 @@ TEST_F(Unit1EingabeTest, KompakteUndErweiterteFormZeigenIhreZeilen) {
     EXPECT_GE(hoeheKompakt, 245);
     EXPECT_LE(hoeheKompakt, 263);
     EXPECT_EQ(form->SpeedButton3->toolTip(), QStringLiteral("Einstellung öffnen"));
-    EXPECT_EQ(bild(form->SpeedButton3->icon()),
-              form->ImageList1.GetBitmap(Listenplatz(TBild::PfeilRunter)).toImage());
+    EXPECT_EQ(bild(form->SpeedButton3->Glyph()),
+              bild(form->ImageList1.GetBitmap(Listenplatz(TBild::PfeilRunter))));
 
     QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
     EXPECT_FALSE(form->IstEingeklappt());
@@ -214,8 +214,8 @@ TEST_F(Unit1EingabeTest, KompakteUndErweiterteFormZeigenIhreZeilen) {
     EXPECT_GE(form->ClientArea()->height(), 338);
     EXPECT_LT(form->ClientArea()->width(), 236) << "the right column stays outside";
     EXPECT_EQ(form->SpeedButton3->toolTip(), QStringLiteral("Einstellung schließen"));
-    EXPECT_EQ(bild(form->SpeedButton3->icon()),
-              form->ImageList1.GetBitmap(Listenplatz(TBild::PfeilHoch)).toImage());
+    EXPECT_EQ(bild(form->SpeedButton3->Glyph()),
+              bild(form->ImageList1.GetBitmap(Listenplatz(TBild::PfeilHoch))));
 
     QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
     EXPECT_TRUE(form->IstEingeklappt());

@@ -158,8 +158,7 @@ TEST_F(Unit1LayoutTest, FensterrahmenMenuesUndKomponenten) {
     ASSERT_EQ(f.ImageList1.Count(), 7);
     std::vector<QImage> bilder;
     for (int i = 0; i < f.ImageList1.Count(); ++i) {
-        const QImage bild =
-            f.ImageList1.GetBitmap(i).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage bild = f.ImageList1.GetBitmap(i).Bild().convertToFormat(QImage::Format_ARGB32);
         int deckend = 0;
         for (int y = 0; y < bild.height(); ++y) {
             for (int x = 0; x < bild.width(); ++x) deckend += qAlpha(bild.pixel(x, y)) > 0;

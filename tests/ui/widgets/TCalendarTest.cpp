@@ -6,11 +6,14 @@
 #include <QImage>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPalette>
 #include <QStyleHints>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -18,6 +21,8 @@
 
 #include "dates/Datum.h"
 #include "tests/dates/TestHilfen.h"
+#include "tests/support/Farbmessung.h"
+#include "ui/widgets/Farbwahl.h"
 #include "ui/widgets/TCalendar.h"
 
 namespace {
@@ -127,7 +132,6 @@ TEST_F(TCalendarTest, BeginntAufHeuteUndNimmtDenTastaturfokus) {
     EXPECT_EQ(kalender_->Month(), 2);
     EXPECT_EQ(kalender_->Day(), 5);
     EXPECT_EQ(kalender_->StartOfWeek(), 1);
-    EXPECT_EQ(kalender_->GridLineWidth(), 1);
     EXPECT_EQ(kalender_->focusPolicy(), Qt::StrongFocus);
     EXPECT_EQ(Selektiert().spalte, 0);
     EXPECT_EQ(Selektiert().zeile, 2);
@@ -499,6 +503,8 @@ protected:
     // Compared as 8-bit RGB: the grabbed image has no finer channels than that.
     static QRgb Farbe(const QImage& bild, QPoint p) { return bild.pixel(p); }
     QRgb Rolle(QPalette::ColorRole rolle) const { return kalender_->palette().color(rolle).rgb(); }
+    // The selection's fill: the highlight, deep enough for the highlight text.
+    QRgb Auswahl() const { return AuswahlGrund(kalender_->palette()).rgb(); }
     // Ink of the cell's text: pixels that differ from its background.
     static QRect Tinte(const QImage& bild, QRect zelle, QRgb grund) {
         QRect tinte;
@@ -521,7 +527,7 @@ TEST_F(TCalendarBild, ZellenUndLinienHabenIhreFarben) {
     EXPECT_EQ(Farbe(bild, kopf.topLeft() + QPoint(1, 1)), Rolle(QPalette::Button));
     EXPECT_EQ(Farbe(bild, tag.topLeft() + QPoint(1, 1)), Rolle(QPalette::Base));
     EXPECT_EQ(Farbe(bild, leer.center()), Rolle(QPalette::Base));
-    EXPECT_EQ(Farbe(bild, sel.topLeft() + QPoint(2, 2)), Rolle(QPalette::Highlight));
+    EXPECT_EQ(Farbe(bild, sel.topLeft() + QPoint(2, 2)), Auswahl());
     // One line pixel between neighbours, horizontally and vertically.
     EXPECT_EQ(Farbe(bild, QPoint(tag.right() + 1, tag.center().y())), Rolle(QPalette::Mid));
     EXPECT_EQ(Farbe(bild, QPoint(tag.center().x(), tag.bottom() + 1)), Rolle(QPalette::Mid));
@@ -539,9 +545,9 @@ TEST_F(TCalendarBild, TexteSindInIhrenZellenMittig) {
     };
     for (const Probe f :
          {Probe{{0, 0}, Rolle(QPalette::Button)}, Probe{{6, 0}, Rolle(QPalette::Button)},
-          Probe{{3, 1}, Rolle(QPalette::Base)},          // "1"
-          Probe{{2, 4}, Rolle(QPalette::Base)},          // "21"
-          Probe{{0, 2}, Rolle(QPalette::Highlight)}}) {  // "5", selected
+          Probe{{3, 1}, Rolle(QPalette::Base)},  // "1"
+          Probe{{2, 4}, Rolle(QPalette::Base)},  // "21"
+          Probe{{0, 2}, Auswahl()}}) {           // "5", selected
         const QRect zelle = kalender_->ZellRechteck(f.zelle.spalte, f.zelle.zeile);
         const QString text = kalender_->ZellText(f.zelle.spalte, f.zelle.zeile);
         // Where the text box goes: its corner at half the free space.
@@ -565,8 +571,8 @@ TEST_F(TCalendarBild, AuswahlIstMitUndOhneFokusHervorgehobenUndNurMitFokusGerahm
     const QImage ohne = Bild();
     int rahmenMit = 0;
     for (int x = sel.left(); x <= sel.right(); ++x) {
-        EXPECT_EQ(ohne.pixel(x, sel.top()), Rolle(QPalette::Highlight)) << x;
-        if (mit.pixel(x, sel.top()) != Rolle(QPalette::Highlight)) ++rahmenMit;
+        EXPECT_EQ(ohne.pixel(x, sel.top()), Auswahl()) << x;
+        if (mit.pixel(x, sel.top()) != Auswahl()) ++rahmenMit;
     }
     EXPECT_GT(rahmenMit, 0);
     // The text is in the highlight text colour either way.
@@ -580,5 +586,56 @@ TEST_F(TCalendarBild, AuswahlIstMitUndOhneFokusHervorgehobenUndNurMitFokusGerahm
         EXPECT_TRUE(textFarbe);
     }
 }
+
+// --- painted at the scale factors of a desktop ---
+
+// Runs of one colour along a row (waagerecht) or a column of an image.
+std::vector<int> Laeufe(const QImage& bild, QRgb farbe, bool waagerecht, int fest) {
+    std::vector<int> breiten;
+    int lauf = 0;
+    const int n = waagerecht ? bild.width() : bild.height();
+    for (int i = 0; i < n; ++i) {
+        const QRgb p = waagerecht ? bild.pixel(i, fest) : bild.pixel(fest, i);
+        if (p == farbe) {
+            ++lauf;
+        } else if (lauf > 0) {
+            breiten.push_back(lauf);
+            lauf = 0;
+        }
+    }
+    if (lauf > 0) breiten.push_back(lauf);
+    return breiten;
+}
+
+class TCalendarSkala : public TCalendarBild, public ::testing::WithParamInterface<double> {};
+
+// Measured from the painted pixels: all six lines across and all six down are
+// equally wide (a logical pixel rounded to whole device pixels), and the
+// selection's fill covers exactly its cell, focus frame and all.
+TEST_P(TCalendarSkala, GitterlinienSindGleichBreitUndDieAuswahlFuelltGenauIhreZelle) {
+    const double s = GetParam();
+    const QImage bild = farbmessung::Gerendert(*kalender_, s);
+    const TKalenderRaster& raster = kalender_->Raster();
+    ASSERT_EQ(raster.PixelVerhaeltnis(), s);
+    const int breite = std::max(1, static_cast<int>(std::lround(s)));
+    const QRgb linie = Rolle(QPalette::Mid);
+    // Along the top pixel row of week row 3 and the left pixel column of the
+    // Wednesdays: no text reaches there.
+    EXPECT_EQ(Laeufe(bild, linie, true, raster.ZellRechteck({0, 3}).Oben),
+              std::vector<int>(6, breite));
+    EXPECT_EQ(Laeufe(bild, linie, false, raster.ZellRechteck({2, 0}).Links),
+              std::vector<int>(6, breite));
+    QRect fuellung;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            if (bild.pixel(x, y) == Auswahl()) fuellung |= QRect(x, y, 1, 1);
+        }
+    }
+    const auto zelle =
+        raster.ZellRechteck({kalender_->SelektierteSpalte(), kalender_->SelektierteZeile()});
+    EXPECT_EQ(fuellung, QRect(zelle.Links, zelle.Oben, zelle.Breite, zelle.Hoehe));
+}
+
+INSTANTIATE_TEST_SUITE_P(TCalendar, TCalendarSkala, ::testing::Values(1.0, 1.25, 1.5, 1.75, 2.0));
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <exception>
 #include <memory>
 #include <ostream>
@@ -19,9 +21,11 @@
 
 #include "dates/Datum.h"
 #include "dates/Wochenregel.h"
+#include "tests/support/Farbmessung.h"
 #include "tests/support/Fehlermerker.h"
 #include "tests/ui/grids/MonatsKalenderDruck.h"
 #include "ui/widgets/Ereignisse.h"
+#include "ui/widgets/Farbwahl.h"
 #include "ui/widgets/TForm.h"
 #include "ui/widgets/TMonthCalendar.h"
 #include "ui/widgets/Texte.h"
@@ -46,6 +50,22 @@ int ChronoWochentag(int jahr, unsigned monat, unsigned tag) {
 TLokaleZeit Zeit(int jahr, int monat, int tag, int stunde = 10, int minute = 30, int sekunde = 0,
                  int ms = 0) {
     return TLokaleZeit{jahr, monat, tag, stunde, minute, sekunde, ms};
+}
+
+// Runs of one colour along a pixel row of an image.
+std::vector<int> Laeufe(const QImage& bild, QRgb farbe, int y) {
+    std::vector<int> breiten;
+    int lauf = 0;
+    for (int x = 0; x < bild.width(); ++x) {
+        if (bild.pixel(x, y) == farbe) {
+            ++lauf;
+        } else if (lauf > 0) {
+            breiten.push_back(lauf);
+            lauf = 0;
+        }
+    }
+    if (lauf > 0) breiten.push_back(lauf);
+    return breiten;
 }
 
 const TWochenregel Deutsch{2, 4};  // Monday first, ISO weeks
@@ -381,9 +401,98 @@ TEST_F(TMonthCalendarTest, TitelbandInDerHervorhebungsfarbe) {
     auto farbe = [&] {
         return kalender_->grab().toImage().pixelColor(titel.Links + 2, titel.Oben + 2);
     };
-    EXPECT_EQ(farbe(), kalender_->palette().color(QPalette::Highlight));
+    // The palette's highlight where the highlight text is readable on it ...
+    QPalette tief = kalender_->palette();
+    tief.setColor(QPalette::Highlight, QColor(0, 70, 140));
+    kalender_->setPalette(tief);
+    EXPECT_EQ(farbe(), QColor(0, 70, 140));
+    // ... and deepened just enough where it is not (white on #308cc6 is 3.7:1).
+    QPalette hell = tief;
+    hell.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    hell.setColor(QPalette::HighlightedText, Qt::white);
+    kalender_->setPalette(hell);
+    EXPECT_EQ(farbe(), kalender_->TitelGrund());
+    EXPECT_NE(farbe(), QColor(0x30, 0x8c, 0xc6));
+    EXPECT_GE(Kontrast(farbe(), Qt::white), AbgeleiteterTextKontrast);
+    EXPECT_LT(Kontrast(farbe(), Qt::white), AbgeleiteterTextKontrast + 0.3);
     kalender_->SetTitleBackColor(QColor(10, 120, 30));
     EXPECT_EQ(farbe(), QColor(10, 120, 30));
 }
+
+// --- painted at the scale factors of a desktop ---
+
+class TMonthCalendarSkala : public TMonthCalendarTest,
+                            public ::testing::WithParamInterface<double> {};
+
+// From the painted pixels: today's frame lies on its cell's device pixels, as
+// wide all round as a logical pixel rounded, and the selection's fill stays
+// inside it; the line under each month's weekday names and the line beside its
+// week numbers are equally wide in every month.
+TEST_P(TMonthCalendarSkala, HeuterahmenUmschliesstDieAuswahlUndAlleLinienSindGleichBreit) {
+    const double s = GetParam();
+    const int strich = std::max(1, static_cast<int>(std::lround(s)));
+    const auto geraet = [s](int logisch) { return static_cast<int>(std::lround(logisch * s)); };
+    const QImage bild = farbmessung::Gerendert(*kalender_, s);
+    const TRaster& raster = kalender_->Raster();
+    int i = 0, zeile = 0, spalte = 0;
+    ASSERT_TRUE(raster.ZelleVon(Wert(2024, 2, 5), i, zeile, spalte));
+    const TRaster::TRechteck z = raster.ZellRechteck(i, zeile, spalte);
+    const QRect g(geraet(z.Links), geraet(z.Oben), geraet(z.Links + z.Breite) - geraet(z.Links),
+                  geraet(z.Oben + z.Hoehe) - geraet(z.Oben));
+    const QRgb rahmen = kalender_->HeuteRahmenFarbe().rgb();
+    const QRgb fuellung = AuswahlGrund(kalender_->palette()).rgb();
+    QRect rahmenFlaeche, fuellFlaeche;
+    const QRect umgebung = g.adjusted(-4, -4, 4, 4);
+    for (int y = umgebung.top(); y <= umgebung.bottom(); ++y) {
+        for (int x = umgebung.left(); x <= umgebung.right(); ++x) {
+            if (bild.pixel(x, y) == rahmen) rahmenFlaeche |= QRect(x, y, 1, 1);
+            if (bild.pixel(x, y) == fuellung) fuellFlaeche |= QRect(x, y, 1, 1);
+        }
+    }
+    EXPECT_EQ(rahmenFlaeche, g);
+    EXPECT_EQ(fuellFlaeche, g.adjusted(strich, strich, -strich, -strich));
+    const int mitteY = g.center().y();
+    EXPECT_EQ(Laeufe(bild, rahmen, mitteY), (std::vector<int>{strich, strich}));
+
+    const QRgb linie = kalender_->palette().color(QPalette::Mid).rgb();
+    ASSERT_GT(raster.Anzahl(), 4);
+    for (int m = 0; m < raster.Anzahl(); ++m) {
+        // Down the middle of the Wednesday column from the title to the first
+        // week row, and across week row 2 left of the first day.
+        const TRaster::TRechteck titel = raster.TitelRechteck(m);
+        const TRaster::TRechteck tag = raster.ZellRechteck(m, 0, 2);
+        const int x = geraet(tag.Links + tag.Breite / 2);
+        int lauf = 0, laeufe = 0, breite = 0;
+        for (int y = geraet(titel.Oben + titel.Hoehe); y < geraet(tag.Oben); ++y) {
+            if (bild.pixel(x, y) == linie) {
+                ++lauf;
+            } else if (lauf > 0) {
+                ++laeufe;
+                breite = lauf;
+                lauf = 0;
+            }
+        }
+        EXPECT_EQ(laeufe, 1) << "month " << m;
+        EXPECT_EQ(breite, strich) << "month " << m;
+        const TRaster::TRechteck woche = raster.WochenRechteck(m, 2);
+        const TRaster::TRechteck erster = raster.ZellRechteck(m, 2, 0);
+        const int y = geraet(woche.Oben + woche.Hoehe / 2);
+        std::vector<int> quer;
+        lauf = 0;
+        for (int xx = geraet(woche.Links + woche.Breite / 2); xx < geraet(erster.Links); ++xx) {
+            if (bild.pixel(xx, y) == linie) {
+                ++lauf;
+            } else if (lauf > 0) {
+                quer.push_back(lauf);
+                lauf = 0;
+            }
+        }
+        if (lauf > 0) quer.push_back(lauf);
+        EXPECT_EQ(quer, std::vector<int>{strich}) << "month " << m;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TMonthCalendar, TMonthCalendarSkala,
+                         ::testing::Values(1.0, 1.25, 1.5, 1.75, 2.0));
 
 }  // namespace

@@ -1,0 +1,146 @@
+// The year window rendered under a light, a dark and a high-contrast palette:
+// contrast ratios computed from the rendered pixels, one row per palette and
+// element. Texts that carry information need 4.5:1 against what they stand
+// on, marks (today's frame, the focus frame) 3:1.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <algorithm>
+#include <iomanip>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dates/Datumskern.h"
+#include "tests/dates/TestHilfen.h"
+#include "tests/support/Einstellungsordner.h"
+#include "tests/support/Farbmessung.h"
+#include "ui/main/Unit1.h"
+#include "ui/year/Unit2.h"
+
+namespace {
+
+using farbmessung::Gerendert;
+using farbmessung::TextVerhaeltnis;
+using farbmessung::Verhaeltnis;
+using testhilfen::D;
+using TRaster = TMonatsKalenderRaster;
+
+struct Unit2KontrastTest : ::testing::TestWithParam<int> {
+    QStringList meldungen;
+    TEinstellungsordner einstellungen;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form;
+
+    void SetUp() override {
+        DatumseinstellungenSetzen(testhilfen::DeutscheEinstellungen());
+        // Friday 19 April 2024.
+        UhrSetzen([] { return TLokaleZeit{2024, 4, 19, 10, 0, 0, 0}; });
+        const auto melden = [this](const QString& text) { meldungen << text; };
+        form1 = std::make_unique<TForm1>(melden);
+        form1->EinstellungsDatei = [this] {
+            return einstellungen.Pfad(QStringLiteral("data1.ini"));
+        };
+        Form1 = form1.get();
+        form1->FormCreate();
+        form = std::make_unique<TForm2>(melden);
+        form->EinstellungsDatei = [this] {
+            return einstellungen.Pfad(QStringLiteral("data2.ini"));
+        };
+        Form2 = form.get();
+        form->FormCreate();
+    }
+    void TearDown() override {
+        Form2 = nullptr;
+        Form1 = nullptr;
+        form.reset();
+        form1.reset();
+        UhrSetzen({});
+    }
+
+    farbmessung::Palette Palette() const {
+        switch (GetParam()) {
+            case 0:
+                return farbmessung::Hell(QApplication::palette());
+            case 1:
+                return farbmessung::Dunkel();
+            default:
+                return farbmessung::Kontrastreich();
+        }
+    }
+};
+
+TEST_P(Unit2KontrastTest, TexteUndMarkenStehenVonIhremGrundAb) {
+    const farbmessung::Palette p = Palette();
+    form->setPalette(p.Farben);
+    form->SpinEdit1->SetValue(726);
+    form->SpinEdit2->SetValue(510);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    TMonthCalendar* k = form->MonthCalendar1;
+    // Another day than today selected, so that frame and fill are apart.
+    k->SetDate(D(2024, 4, 10));
+    k->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return k->hasFocus(); }));
+    const QImage bild = Gerendert(*k);
+    const TRaster& r = k->Raster();
+    const auto Q = [](const TRaster::TRechteck& x) {
+        return QRect(x.Links, x.Oben, x.Breite, x.Hoehe);
+    };
+
+    int i = 0, zeile = 0, spalte = 0;
+    ASSERT_TRUE(r.ZelleVon(D(2024, 4, 10), i, zeile, spalte));
+    const QRect auswahl = Q(r.ZellRechteck(i, zeile, spalte));
+    ASSERT_TRUE(r.ZelleVon(D(2024, 4, 19), i, zeile, spalte));
+    const QRect heute = Q(r.ZellRechteck(i, zeile, spalte));
+    ASSERT_TRUE(r.ZelleVon(D(2024, 4, 2), i, zeile, spalte));
+    const QRect tag = Q(r.ZellRechteck(i, zeile, spalte));
+    // A day of a neighbouring month: before the first shown month's day 1.
+    QRect grau;
+    for (int s = 0; s < 7 && grau.isEmpty(); ++s) {
+        const TRaster::TTagZelle z = r.Zelle(0, 0, s);
+        if (z.Belegt && z.Grau) grau = Q(r.ZellRechteck(0, 0, s));
+    }
+    ASSERT_FALSE(grau.isEmpty());
+    const QRgb fenster = farbmessung::Grund(bild, Q(r.MonatsRechteck(0)));
+    const QRgb fuellung = farbmessung::Grund(bild, auswahl);
+    double fokus = 1.0;
+    for (int x = auswahl.left(); x <= auswahl.right(); ++x) {
+        fokus = std::max(fokus, Verhaeltnis(bild.pixel(x, auswahl.top() + 1), fuellung));
+    }
+    const QRect heuteZeile = Q(r.HeuteRechteck());
+    const int textLinks = heuteZeile.left() + r.Masse().ZellBreite + 8;
+    const std::vector<std::pair<std::string, std::pair<double, double>>> messungen = {
+        {"Tageszahl", {TextVerhaeltnis(bild, tag), 4.5}},
+        {"Nachbarmonatstag", {TextVerhaeltnis(bild, grau), 4.5}},
+        {"Wochennummer", {TextVerhaeltnis(bild, Q(r.WochenRechteck(0, 1))), 4.5}},
+        {"Wochentag", {TextVerhaeltnis(bild, Q(r.KopfRechteck(0, 1))), 4.5}},
+        {"Titel", {TextVerhaeltnis(bild, Q(r.TitelRechteck(1))), 4.5}},
+        {"Heutezeile",
+         {TextVerhaeltnis(bild, QRect(textLinks, heuteZeile.top(), heuteZeile.right() - textLinks,
+                                      heuteZeile.height())),
+          4.5}},
+        {"gewählter Tag", {TextVerhaeltnis(bild, auswahl.adjusted(2, 2, -2, -2)), 4.5}},
+        {"Heuterahmen", {Verhaeltnis(bild.pixel(heute.left(), heute.center().y()), fenster), 3.0}},
+        {"Fokusrahmen", {fokus, 3.0}},
+    };
+    for (const auto& [element, wert] : messungen) {
+        std::cout << std::left << std::setw(10) << p.Name << std::setw(20) << element << std::fixed
+                  << std::setprecision(2) << wert.first << " (>= " << wert.second << ")\n";
+        EXPECT_GE(wert.first, wert.second) << p.Name << " " << element;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paletten, Unit2KontrastTest, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<int>& fall) {
+                             return std::string(fall.param == 0   ? "Hell"
+                                                : fall.param == 1 ? "Dunkel"
+                                                                  : "Kontrastreich");
+                         });
+
+}  // namespace
