@@ -26,6 +26,9 @@ jahresknopf "$haupt"
 warten_auf '[ -n "$(jahresfenster)" ] && echo ja' ja || fail "the year window did not appear"
 jahr=$(jahresfenster)
 sleep 0.5
+# Beside the main window, so that the main window's button stays free.
+xdotool windowmove "$jahr" 600 137
+sleep 0.5
 
 # Message boxes carry the program's name as their title, as the main window does.
 boxen() { for w in $(fenster_namens '^Tagora4\.0$'); do [ "$w" = "$haupt" ] || echo "$w"; done; }
@@ -84,6 +87,7 @@ wmctrl -i -c "$jahr"
 warten_auf jahresfenster "" || fail "the maximised year window did not hide on close"
 jahresknopf "$haupt"
 warten_auf '[ -n "$(jahresfenster)" ] && echo ja' ja || fail "the button did not show it again"
+jahr=$(jahresfenster)  # Qt may map it as a new X window
 warten_auf "maximiert $jahr" 1 || fail "shown again, it is no longer maximised"
 sleep 0.5
 wmctrl -i -r "$jahr" -b remove,maximized_vert,maximized_horz
@@ -92,9 +96,10 @@ echo "maximised, closed, shown, restored: $(aussen "$jahr")"
 
 # 5. Another process holds the lock on the program's folder: the close shows
 # the write error after a short wait, and the window stays open.
-flock "$arbeit/prog" sleep 60 &
-sperre=$!
-sleep 0.5
+# (flock(1) locks the folder opened here; the lock stays with it until this
+# shell closes it.)
+exec {sperre}<"$arbeit/prog"
+flock -x "$sperre"
 beginn=$(date +%s%N)
 wmctrl -i -c "$jahr"
 warten_auf 'boxen | wc -l' 1 || fail "no write error while the folder was locked"
@@ -106,8 +111,7 @@ text=$(xdotool getwindowname "$(boxen)")
 [ -n "$(jahresfenster)" ] || fail "the year window closed although its file was not written"
 xdotool windowactivate --sync "$(boxen)" key Return
 warten_auf 'boxen | wc -l' 0 || fail "the write error stayed open ($text)"
-kill "$sperre"
-wait "$sperre" 2>/dev/null || true
+exec {sperre}<&-
 wmctrl -i -c "$jahr"
 warten_auf jahresfenster "" || fail "the year window did not close once the lock was free"
 grep -q 'FormWidth=300' "$arbeit/prog/data2.ini" || fail "data2.ini: $(cat "$arbeit/prog/data2.ini")"
