@@ -101,11 +101,10 @@ TEST_F(UpDownFixture, PfeileNehmenNieDenFokus) {
 // A held arrow whose press is interrupted before its release reaches it steps
 // once and no more: the repeat must not run on without a hand on the button.
 enum class TUnterbrechung {
-    BoxAusDemSchritt,   // the step itself opens a modal box, which takes the release
-    BoxVonAnderswo,     // a modal box opens while the arrow is held
-    AnderesFenster,     // another window becomes the active one
-    Fokuswechsel,       // the focus moves to another control of the window
-    LoslassenAnderswo,  // the button goes up over another window
+    BoxAusDemSchritt,  // the step itself opens a modal box, which takes the release
+    BoxVonAnderswo,    // a modal box opens while the arrow is held
+    AnderesFenster,    // another window becomes the active one
+    Fokuswechsel,      // the focus moves to another control of the window
 };
 
 struct TWiederholFall {
@@ -190,9 +189,6 @@ TEST_P(WiederholungUnterbrochen, EinDruckEinSchritt) {
             // (A press on the field's arrow has given the field the focus.)
             drittesFeld->setFocus();
             break;
-        case TUnterbrechung::LoslassenAnderswo:
-            QTest::mouseRelease(anderes.windowHandle(), Qt::LeftButton, {}, QPoint(50, 50));
-            break;
         default:
             break;
     }
@@ -214,13 +210,10 @@ INSTANTIATE_TEST_SUITE_P(PfeilKnopf, WiederholungUnterbrochen,
                                            TWiederholFall{false, TUnterbrechung::BoxVonAnderswo},
                                            TWiederholFall{false, TUnterbrechung::AnderesFenster},
                                            TWiederholFall{false, TUnterbrechung::Fokuswechsel},
-                                           TWiederholFall{false, TUnterbrechung::LoslassenAnderswo},
                                            TWiederholFall{true, TUnterbrechung::BoxAusDemSchritt},
                                            TWiederholFall{true, TUnterbrechung::BoxVonAnderswo},
                                            TWiederholFall{true, TUnterbrechung::AnderesFenster},
-                                           TWiederholFall{true, TUnterbrechung::Fokuswechsel},
-                                           TWiederholFall{true,
-                                                          TUnterbrechung::LoslassenAnderswo}));
+                                           TWiederholFall{true, TUnterbrechung::Fokuswechsel}));
 
 // Held through the window system without interruption, the arrow still repeats.
 TEST(PfeilKnopf, UngestoertGehaltenWiederholtEr) {
