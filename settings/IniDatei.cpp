@@ -8,7 +8,10 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -107,6 +110,41 @@ TIniLesestand DateiLesen(TDateioperationen& ops, const std::string& pfad, std::s
     return gut ? TIniLesestand::Gelesen : TIniLesestand::Fehler;
 }
 
+// Waits at most `zeit` for the lock on the folder, in the order in which the
+// system grants it: trying again and again could starve behind a writer that
+// takes the lock again at once. The wait runs on a thread of its own with a
+// copy of the descriptor; given up, that thread releases the lock as soon as
+// it gets it.
+bool SperreAbwarten(int fd, std::chrono::milliseconds zeit) {
+    const int kopie = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (kopie < 0) return false;
+    struct TWarten {
+        std::mutex m;
+        std::condition_variable fertigMeldung;
+        bool fertig = false;
+        bool gesperrt = false;
+        bool aufgegeben = false;
+    };
+    auto w = std::make_shared<TWarten>();
+    std::thread([kopie, w] {
+        int r = 0;
+        while ((r = ::flock(kopie, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        const std::lock_guard<std::mutex> sperre(w->m);
+        w->fertig = true;
+        w->gesperrt = r == 0;
+        if (w->aufgegeben && r == 0) ::flock(kopie, LOCK_UN);
+        ::close(kopie);
+        w->fertigMeldung.notify_all();
+    }).detach();
+    std::unique_lock<std::mutex> sperre(w->m);
+    if (!w->fertigMeldung.wait_for(sperre, zeit, [&w] { return w->fertig; })) {
+        w->aufgegeben = true;
+        return false;
+    }
+    return w->gesperrt;
+}
+
 constexpr std::string_view NeuEndung = ".neu-";
 constexpr std::size_t ZufallsLaenge = 6;
 
@@ -197,20 +235,19 @@ void TIniFile::Sperren() {
         if (errno == EACCES) return;
         throw EIniSchreibfehler(pfad_);
     }
-    const auto ende = std::chrono::steady_clock::now() + IniSperrWartezeit;
-    for (;;) {
-        if (ops_.Sperren(ordnerFd_) == 0) {
-            gesperrt_ = true;
-            AlteNeuDateienLoeschen();
-            return;
-        }
+    bool frei = ops_.Sperren(ordnerFd_) == 0;
+    if (!frei) {
         const int fehler = errno;
         if (fehler == EBADF || fehler == ENOLCK || fehler == EOPNOTSUPP || fehler == EINVAL) {
             return;
         }
-        const bool warten = fehler == EWOULDBLOCK || fehler == EINTR;
-        if (!warten || std::chrono::steady_clock::now() >= ende) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // Another writer holds it: wait for it, a short time at most.
+        frei = fehler == EWOULDBLOCK && SperreAbwarten(ordnerFd_, IniSperrWartezeit);
+    }
+    if (frei) {
+        gesperrt_ = true;
+        AlteNeuDateienLoeschen();
+        return;
     }
     ops_.Schliessen(ordnerFd_);
     ordnerFd_ = -1;
