@@ -1,6 +1,8 @@
 // Any bytes as a settings file: every lookup gives a number or the default,
-// as an independent reading of the value text says; writing a value and
-// reading it back gives that value and leaves the other keys as they were.
+// as an independent reading of the value text says; the same text with CR
+// alone as every line end, and with a blank on either side of every section
+// name, reads the same; writing a value and reading it back gives that value
+// and leaves the other keys as they were.
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -51,6 +53,39 @@ std::int32_t Erwartet(std::string_view text, std::int32_t vorgabe) {
     return static_cast<std::int32_t>(zahl);
 }
 
+// Every line end (CR LF, LF, CR) as a CR alone.
+std::string NurCr(std::string_view text) {
+    std::string aus;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        aus += text[i] == '\n' ? '\r' : text[i];
+    }
+    return aus;
+}
+
+// A blank after the "[" of every section line and before its "]" (or at its
+// end, when it has none). Only lines that start with "[" are touched, so that
+// no value changes.
+std::string MitBlanksInDenKlammern(std::string_view text) {
+    std::string aus;
+    std::size_t anfang = 0;
+    while (anfang <= text.size()) {
+        std::size_t ende = text.find_first_of("\r\n", anfang);
+        if (ende == std::string_view::npos) ende = text.size();
+        std::string zeile(text.substr(anfang, ende - anfang));
+        if (!zeile.empty() && zeile[0] == '[') {
+            const std::size_t zu = zeile.find(']');
+            zeile.insert(zu == std::string::npos ? zeile.size() : zu, " ");
+            zeile.insert(1, " ");
+        }
+        aus += zeile;
+        if (ende == text.size()) break;
+        aus += text[ende];
+        anfang = ende + 1;
+    }
+    return aus;
+}
+
 const char* const Namen[][2] = {
     {"Position", "FormTop"},   {"Position", "FormLeft"}, {"SpinEdit1", "Spinwert"},
     {"SpinEdit2", "Spinwert"}, {"position", "formtop"},  {"", ""},
@@ -70,6 +105,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         if (text && text->size() > IniWertLaengeMax) Abbruch("Wert zu lang", inhalt);
         const std::int32_t zahl = IniZahlLesen(inhalt, n[0], n[1], Vorgabe);
         if (zahl != Erwartet(text.value_or(""), Vorgabe)) Abbruch("Wert falsch gelesen", inhalt);
+    }
+
+    const std::string nurCr = NurCr(inhalt);
+    const std::string blanks = MitBlanksInDenKlammern(inhalt);
+    for (const auto& n : Namen) {
+        if (IniWertText(nurCr, n[0], n[1]) != IniWertText(inhalt, n[0], n[1])) {
+            Abbruch("CR allein anders gelesen", inhalt);
+        }
+        // An empty name would become a blank one; it cannot be found either way.
+        if (n[0][0] != '\0' && IniWertText(blanks, n[0], n[1]) != IniWertText(inhalt, n[0], n[1])) {
+            Abbruch("Blanks in Klammern anders gelesen", inhalt);
+        }
     }
 
     const std::string neu = IniWertEintragen(inhalt, "Position", "FormTop", "-123");

@@ -12,8 +12,10 @@ void GrenzenAnwenden(const TIniFile& ini, const TFensterBindung& fenster) {
 }
 
 void GrenzenSchreiben(TIniFile& ini, const TFensterBindung& fenster) {
-    ini.WriteInteger("Position", "FormTop", fenster.Top());
-    ini.WriteInteger("Position", "FormLeft", fenster.Left());
+    if (fenster.PositionBekannt()) {
+        ini.WriteInteger("Position", "FormTop", fenster.Top());
+        ini.WriteInteger("Position", "FormLeft", fenster.Left());
+    }
     ini.WriteInteger("Position", "FormHeight", fenster.Height());
     ini.WriteInteger("Position", "FormWidth", fenster.Width());
 }

@@ -17,6 +17,9 @@ inline constexpr const char* MeldungData2Fehlt = "Ini-Datei2 fehlt. Neu erzeugen
 struct TFensterBindung {
     std::function<int()> Top, Left, Height, Width;
     std::function<void(int)> TopSetzen, LeftSetzen, HeightSetzen, WidthSetzen;
+    // False where the window system tells no window its position (Wayland):
+    // Top and Left then say nothing, and the stored ones are kept.
+    std::function<bool()> PositionBekannt = [] { return true; };
 };
 
 // The year window: its bounds and the values of its size fields. A size
@@ -35,7 +38,8 @@ using TMeldungZeigen = std::function<void(const std::string&)>;
 void HauptfensterLaden(const std::string& pfad, const TFensterBindung& fenster,
                        const TMeldungZeigen& meldung);
 
-// Writes FormTop, FormLeft, FormHeight, FormWidth to [Position], in that order.
+// Writes FormTop, FormLeft, FormHeight, FormWidth to [Position], in that order;
+// FormTop and FormLeft only when the position is known (they stay as stored).
 // Stops at the first value that cannot be written with EIniSchreibfehler; the
 // values before it stay written. ops: the file layer (tests make it fail).
 void HauptfensterSpeichern(const std::string& pfad, const TFensterBindung& fenster,

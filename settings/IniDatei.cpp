@@ -8,8 +8,12 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <random>
+#include <thread>
 
 #include "settings/IniText.h"
 
@@ -56,8 +60,10 @@ std::string AlsUtf8(std::string_view text) {
     return aus;
 }
 
+// At most IniDateiGroesseMax bytes; false when there is more (a file that grew
+// after its size was looked at, or one whose size says nothing).
 bool AllesLesen(TDateioperationen& ops, int fd, std::string& inhalt) {
-    std::array<char, 65536> puffer{};
+    std::array<char, 4096> puffer{};
     for (;;) {
         const ssize_t n = ops.Lesen(fd, puffer.data(), puffer.size());
         if (n == 0) return true;
@@ -66,6 +72,7 @@ bool AllesLesen(TDateioperationen& ops, int fd, std::string& inhalt) {
             return false;
         }
         inhalt.append(puffer.data(), static_cast<std::size_t>(n));
+        if (inhalt.size() > IniDateiGroesseMax) return false;
     }
 }
 
@@ -85,18 +92,57 @@ bool AllesSchreiben(TDateioperationen& ops, int fd, std::string_view text) {
     return true;
 }
 
-enum class TLesestand { Gelesen, Fehlt, Fehler };
-
-// The whole file, if it is a regular file that can be read. O_NONBLOCK, so that
-// a FIFO of that name does not hold us up.
-TLesestand DateiLesen(TDateioperationen& ops, const std::string& pfad, std::string& inhalt,
-                      struct stat& status) {
+// The whole file, if it is a regular file of at most IniDateiGroesseMax bytes
+// that can be read. O_NONBLOCK, so that a FIFO of that name does not hold us up.
+TIniLesestand DateiLesen(TDateioperationen& ops, const std::string& pfad, std::string& inhalt,
+                         struct stat& status) {
+    inhalt.clear();
     const int fd = ops.Oeffnen(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
-    if (fd < 0) return errno == ENOENT ? TLesestand::Fehlt : TLesestand::Fehler;
-    const bool gut =
-        ops.Status(fd, &status) == 0 && S_ISREG(status.st_mode) && AllesLesen(ops, fd, inhalt);
+    if (fd < 0) return errno == ENOENT ? TIniLesestand::Fehlt : TIniLesestand::Fehler;
+    const bool gut = ops.Status(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+                     static_cast<std::uintmax_t>(status.st_size) <= IniDateiGroesseMax &&
+                     AllesLesen(ops, fd, inhalt);
     ops.Schliessen(fd);
-    return gut ? TLesestand::Gelesen : TLesestand::Fehler;
+    if (!gut) {
+        inhalt.clear();
+        inhalt.shrink_to_fit();
+    }
+    return gut ? TIniLesestand::Gelesen : TIniLesestand::Fehler;
+}
+
+// Waits at most `zeit` for the lock on the folder, in the order in which the
+// system grants it: trying again and again could starve behind a writer that
+// takes the lock again at once. The wait runs on a thread of its own with a
+// copy of the descriptor; given up, that thread releases the lock as soon as
+// it gets it.
+bool SperreAbwarten(int fd, std::chrono::milliseconds zeit) {
+    const int kopie = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (kopie < 0) return false;
+    struct TWarten {
+        std::mutex m;
+        std::condition_variable fertigMeldung;
+        bool fertig = false;
+        bool gesperrt = false;
+        bool aufgegeben = false;
+    };
+    auto w = std::make_shared<TWarten>();
+    std::thread([kopie, w] {
+        int r = 0;
+        while ((r = ::flock(kopie, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        const std::lock_guard<std::mutex> sperre(w->m);
+        w->fertig = true;
+        w->gesperrt = r == 0;
+        if (w->aufgegeben && r == 0) ::flock(kopie, LOCK_UN);
+        ::close(kopie);
+        w->fertigMeldung.notify_all();
+    }).detach();
+    std::unique_lock<std::mutex> sperre(w->m);
+    if (!w->fertigMeldung.wait_for(sperre, zeit, [&w] { return w->fertig; })) {
+        w->aufgegeben = true;
+        return false;
+    }
+    return w->gesperrt;
 }
 
 constexpr std::string_view NeuEndung = ".neu-";
@@ -126,12 +172,7 @@ ssize_t TDateioperationen::Schreiben(int fd, const void* puffer, std::size_t anz
 }
 int TDateioperationen::Status(int fd, struct stat* status) { return ::fstat(fd, status); }
 int TDateioperationen::RechteSetzen(int fd, mode_t rechte) { return ::fchmod(fd, rechte); }
-int TDateioperationen::Sperren(int fd) {
-    int r = 0;
-    while ((r = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
-    }
-    return r;
-}
+int TDateioperationen::Sperren(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB); }
 int TDateioperationen::Sync(int fd) { return ::fsync(fd); }
 int TDateioperationen::Schliessen(int fd) { return ::close(fd); }
 int TDateioperationen::Umbenennen(const char* alt, const char* neu) { return ::rename(alt, neu); }
@@ -171,24 +212,43 @@ TIniFile::~TIniFile() {
     if (ordnerFd_ >= 0) ops_.Schliessen(ordnerFd_);
 }
 
+void TIniFile::Laden() const {
+    if (geladen_) return;
+    stand_ = DateiLesen(ops_, ziel_, inhalt_, status_);
+    geladen_ = true;
+}
+
 std::int32_t TIniFile::ReadInteger(std::string_view abschnitt, std::string_view schluessel,
                                    std::int32_t vorgabe) const {
-    std::string inhalt;
-    struct stat status {};
-    if (DateiLesen(ops_, ziel_, inhalt, status) != TLesestand::Gelesen) inhalt.clear();
-    return IniZahlLesen(inhalt, abschnitt, schluessel, vorgabe);
+    Laden();
+    // A file that is missing or cannot be read has left the text empty.
+    return IniZahlLesen(inhalt_, abschnitt, schluessel, vorgabe);
 }
 
 void TIniFile::Sperren() {
+    sperreVersucht_ = true;
+    // What was read before the lock may be stale.
+    geladen_ = false;
     ordnerFd_ = ops_.Oeffnen(ordner_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-    if (ordnerFd_ < 0) throw EIniSchreibfehler(pfad_);
-    if (ops_.Sperren(ordnerFd_) == 0) {
+    if (ordnerFd_ < 0) {
+        // A folder we may write but not read (mode 0333) takes no lock.
+        if (errno == EACCES) return;
+        throw EIniSchreibfehler(pfad_);
+    }
+    bool frei = ops_.Sperren(ordnerFd_) == 0;
+    if (!frei) {
+        const int fehler = errno;
+        if (fehler == EBADF || fehler == ENOLCK || fehler == EOPNOTSUPP || fehler == EINVAL) {
+            return;
+        }
+        // Another writer holds it: wait for it, a short time at most.
+        frei = fehler == EWOULDBLOCK && SperreAbwarten(ordnerFd_, IniSperrWartezeit);
+    }
+    if (frei) {
         gesperrt_ = true;
         AlteNeuDateienLoeschen();
         return;
     }
-    const int fehler = errno;
-    if (fehler == EBADF || fehler == ENOLCK || fehler == EOPNOTSUPP || fehler == EINVAL) return;
     ops_.Schliessen(ordnerFd_);
     ordnerFd_ = -1;
     throw EIniSchreibfehler(pfad_);
@@ -211,15 +271,14 @@ void TIniFile::AlteNeuDateienLoeschen() const {
 
 void TIniFile::WriteInteger(std::string_view abschnitt, std::string_view schluessel,
                             std::int32_t wert) {
-    if (ordnerFd_ < 0) Sperren();
+    if (!sperreVersucht_) Sperren();
 
-    std::string inhalt;
-    struct stat alt {};
-    const TLesestand stand = DateiLesen(ops_, ziel_, inhalt, alt);
+    Laden();
     // A file we cannot read would lose its other lines.
-    if (stand == TLesestand::Fehler) throw EIniSchreibfehler(pfad_);
-    const bool vorhanden = stand == TLesestand::Gelesen;
-    const std::string neu = IniWertEintragen(inhalt, abschnitt, schluessel, std::to_string(wert));
+    if (stand_ == TIniLesestand::Fehler) throw EIniSchreibfehler(pfad_);
+    const bool vorhanden = stand_ == TIniLesestand::Gelesen;
+    const struct stat& alt = status_;
+    std::string neu = IniWertEintragen(inhalt_, abschnitt, schluessel, std::to_string(wert));
 
     std::string temp;
     int fd = -1;
@@ -247,5 +306,9 @@ void TIniFile::WriteInteger(std::string_view abschnitt, std::string_view schlues
         ops_.Loeschen(temp.c_str());
         throw EIniSchreibfehler(pfad_);
     }
-    if (ops_.Sync(ordnerFd_) != 0) throw EIniSchreibfehler(pfad_);
+    // The file now holds the new text; the next value is changed in it.
+    // (A file new until now keeps counting as new: its next copy is made as
+    // this one was.)
+    inhalt_ = std::move(neu);
+    if (ordnerFd_ >= 0 && ops_.Sync(ordnerFd_) != 0) throw EIniSchreibfehler(pfad_);
 }

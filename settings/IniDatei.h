@@ -5,10 +5,21 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+// The largest settings file that is read. Ours hold a few hundred bytes; a
+// larger file is no settings file of ours, and reading it whole would stall the
+// window that loads or saves it.
+inline constexpr std::size_t IniDateiGroesseMax = 64 * 1024;
+
+// How long a save waits for another writer's lock before it fails. A save holds
+// the lock for milliseconds; a copy that holds it longer is stuck or stopped.
+inline constexpr std::chrono::milliseconds IniSperrWartezeit{1000};
 
 // A value could not be written. The message names the settings file with its
 // full path and is UTF-8 text.
@@ -32,7 +43,9 @@ public:
     virtual ssize_t Schreiben(int fd, const void* puffer, std::size_t anzahl);
     virtual int Status(int fd, struct stat* status);
     virtual int RechteSetzen(int fd, mode_t rechte);
-    virtual int Sperren(int fd);  // exclusive advisory lock, waits for it
+    // Exclusive advisory lock, without waiting: fails with EWOULDBLOCK while
+    // another holds it.
+    virtual int Sperren(int fd);
     virtual int Sync(int fd);
     virtual int Schliessen(int fd);
     virtual int Umbenennen(const char* alt, const char* neu);
@@ -44,13 +57,18 @@ TDateioperationen& PosixDateioperationen();
 // True when something other than a folder exists under that name.
 bool IniDateiVorhanden(const std::string& pfad);
 
+// What reading a settings file found.
+enum class TIniLesestand { Gelesen, Fehlt, Fehler };
+
 // One settings file, opened for one load or one save.
 //
-// Reading never fails: a missing file, or one that cannot be read, reads as a
-// file without any key.
+// Reading never fails: a missing file, one that cannot be read, or one larger
+// than IniDateiGroesseMax, reads as a file without any key. The file is read
+// once per object: at the first ReadInteger, or at the first WriteInteger once
+// the lock is held.
 //
-// Each WriteInteger replaces the whole file: it reads the file, changes the one
-// value, writes a new file beside it (".<name>.neu-XXXXXX"), flushes it to disk,
+// Each WriteInteger replaces the whole file: it changes the one value in the
+// text read, writes a new file beside it (".<name>.neu-XXXXXX"), flushes it to disk,
 // renames it over the file and flushes the folder. A crash at any moment leaves
 // the old or the new file, never a mix; an existing file keeps its permissions
 // (and, where we may, its owner), a new one gets 0666 less the umask. A file
@@ -64,9 +82,14 @@ bool IniDateiVorhanden(const std::string& pfad);
 // the values of one save reach the file together and another copy's save comes
 // wholly before or after. So open one object per save and release it before
 // the next: a second object writing to the same folder while the first still
-// holds the lock would wait for it, in the same process too. Where the file
-// system has no such locks (NFS gives them only for files open for writing),
-// writing goes on without one.
+// holds the lock would wait for it, in the same process too. A lock that stays
+// taken for IniSperrWartezeit fails the write. Where the file system has no
+// such locks (NFS gives them only for files open for writing), or the folder
+// may be written but not opened (no read permission), writing goes on without
+// one.
+//
+// A file that cannot be read, or is larger than IniDateiGroesseMax, is never
+// written: its other lines would be lost.
 //
 // On any failure the earlier file stays as it was, the new file is removed and
 // EIniSchreibfehler is raised; values written before stay written. Only when
@@ -88,6 +111,7 @@ public:
 private:
     void Sperren();
     void AlteNeuDateienLoeschen() const;
+    void Laden() const;
 
     std::string pfad_;    // as given; the error names it
     std::string ziel_;    // the file really written (links followed)
@@ -95,5 +119,11 @@ private:
     std::string name_;    // its name in that folder
     TDateioperationen& ops_;
     int ordnerFd_ = -1;
+    bool sperreVersucht_ = false;
     bool gesperrt_ = false;
+    // The file as read once, and what became of it.
+    mutable bool geladen_ = false;
+    mutable TIniLesestand stand_ = TIniLesestand::Fehlt;
+    mutable std::string inhalt_;
+    mutable struct stat status_ {};
 };

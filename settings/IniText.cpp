@@ -42,20 +42,26 @@ public:
         if (pos_ >= inhalt_.size()) return false;
         z = TZeile{};
         z.Anfang = pos_;
-        const std::size_t lf = inhalt_.find('\n', pos_);
-        const std::size_t ende = (lf == std::string_view::npos) ? inhalt_.size() : lf;
-        z.MitZeilenende = lf != std::string_view::npos;
-        z.Naechste = z.MitZeilenende ? lf + 1 : inhalt_.size();
+        // CR LF, LF or a CR alone ends a line.
+        const std::size_t ende = inhalt_.find_first_of("\r\n", pos_);
+        z.MitZeilenende = ende != std::string_view::npos;
+        if (!z.MitZeilenende) {
+            z.Naechste = inhalt_.size();
+        } else if (inhalt_[ende] == '\r' && ende + 1 < inhalt_.size() &&
+                   inhalt_[ende + 1] == '\n') {
+            z.Naechste = ende + 2;
+        } else {
+            z.Naechste = ende + 1;
+        }
         pos_ = z.Naechste;
 
-        const std::string_view text = Getrimmt(inhalt_.substr(z.Anfang, ende - z.Anfang));
+        const std::string_view text = Getrimmt(
+            inhalt_.substr(z.Anfang, (z.MitZeilenende ? ende : inhalt_.size()) - z.Anfang));
         if (!text.empty() && text.front() == '[') {
-            const std::size_t zu = text.find(']');
-            if (zu != std::string_view::npos) {
-                z.Art = TZeilenart::Abschnitt;
-                z.Name = text.substr(1, zu - 1);
-                return true;
-            }
+            // A header without its "]" is still one.
+            z.Art = TZeilenart::Abschnitt;
+            z.Name = Getrimmt(text.substr(1, text.find(']', 1) - 1));
+            return true;
         }
         const std::size_t gleich = text.find('=');
         if (gleich != std::string_view::npos) {
@@ -195,7 +201,7 @@ std::string IniWertEintragen(std::string_view inhalt, std::string_view abschnitt
         neu.append(inhalt.substr(f.LetzteZeile.Naechste));
     } else {
         neu.append(inhalt);
-        if (!inhalt.empty() && inhalt.back() != '\n') neu.append("\r\n");
+        if (!inhalt.empty() && inhalt.back() != '\n' && inhalt.back() != '\r') neu.append("\r\n");
         neu.append("[").append(abschnitt).append("]\r\n");
         neu.append(schluessel).append("=").append(wert).append("\r\n");
     }

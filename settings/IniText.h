@@ -3,12 +3,12 @@
 //
 // How a file is read (the rules of the operating system's profile functions
 // where our files leave a choice):
-// - Lines end at LF; a CR before it, and blanks at either end of a line, are not
-//   part of what the line says. Files with LF-only line ends, or whose last line
-//   has no line end, read the same as CR LF files.
-// - A line whose first non-blank character is "[" and which holds a "]" starts a
-//   section; its name is the text between "[" and the first "]", and anything
-//   after that "]" is ignored.
+// - Lines end at CR LF, at LF or at a CR alone; blanks at either end of a line
+//   are not part of what the line says. Files with LF-only or CR-only line
+//   ends, or whose last line has no line end, read the same as CR LF files.
+// - A line whose first non-blank character is "[" starts a section; its name is
+//   the text between "[" and the first "]" (the rest of the line when there is
+//   none) without blanks around it, and anything after that "]" is ignored.
 // - Any other line with a "=" is an entry: the key is the text before the first
 //   "=" without blanks around it, the value the text after it without blanks
 //   around it. A value in matching quotes (" or ') is read without them. At most

@@ -186,4 +186,34 @@ TEST(Speichern, HaeltBeimErstenFehlerAn) {
     EXPECT_EQ(Namen(ordner.Pfad()), (std::vector<std::string>{"data1.ini"}));
 }
 
+TEST(Speichern, UnbekanntePositionBleibtWieGespeichert) {
+    // Where the window system tells no position (Wayland), only the size is written.
+    TScratchOrdner ordner;
+    Anlegen(ordner / "data1.ini", BeispielData1);
+    TAufzeichnung a;
+    a.Top = -30;
+    a.Left = -3;
+    a.Height = 398;
+    a.Width = 212;
+    TFensterBindung fenster = a.Fenster();
+    fenster.PositionBekannt = [] { return false; };
+    HauptfensterSpeichern(ordner / "data1.ini", fenster);
+    EXPECT_EQ(a.Aufrufe, (Aufrufe{"Height?", "Width?"}));
+    EXPECT_EQ(Inhalt(ordner / "data1.ini"),
+              "[Position]\r\nFormTop=135\r\nFormLeft=183\r\nFormHeight=398\r\nFormWidth=212\r\n");
+
+    // A new file gets what is known.
+    TAufzeichnung j;
+    j.Spin1 = 300;
+    j.Spin2 = 350;
+    j.Height = 350;
+    j.Width = 300;
+    TJahresfensterBindung jahr = j.Jahresfenster();
+    jahr.Fenster.PositionBekannt = [] { return false; };
+    JahresfensterSpeichern(ordner / "data2.ini", jahr);
+    EXPECT_EQ(Inhalt(ordner / "data2.ini"),
+              "[SpinEdit1]\r\nSpinwert=300\r\n[SpinEdit2]\r\nSpinwert=350\r\n[Position]\r\n"
+              "FormHeight=350\r\nFormWidth=300\r\n");
+}
+
 }  // namespace

@@ -4,12 +4,17 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Ordner.h"
@@ -199,7 +204,7 @@ TEST(IniDateiFehler, JederSchrittLaesstDieAlteDatei) {
         int fehler;
     };
     const Fall faelle[] = {
-        {"Ordner oeffnen", TSchritt::OrdnerOeffnen, EACCES},
+        {"Ordner oeffnen", TSchritt::OrdnerOeffnen, EMFILE},
         {"Sperre", TSchritt::Sperren, EIO},
         {"Datei oeffnen", TSchritt::DateiOeffnen, EACCES},
         {"Datei lesen", TSchritt::Lesen, EIO},
@@ -301,9 +306,10 @@ TJahresfensterBindung Jahresfenster(int spin1, int spin2, int top, int left, int
 
 // Saves and returns the error's message, "" when it worked.
 template <typename Speichern, typename Bindung>
-std::string Fehlertext(Speichern speichern, const std::string& pfad, const Bindung& b) {
+std::string Fehlertext(Speichern speichern, const std::string& pfad, const Bindung& b,
+                       TDateioperationen& ops = PosixDateioperationen()) {
     try {
-        speichern(pfad, b, PosixDateioperationen());
+        speichern(pfad, b, ops);
     } catch (const EIniSchreibfehler& e) {
         return e.what();
     }
@@ -362,6 +368,176 @@ TEST(IniDateiFehler, VollePlatte) {
     }
     EXPECT_EQ(Inhalt(data2), BeispielData2);
     EXPECT_EQ(Namen(platte), (Namensliste{"data2.ini", "fueller"}));
+}
+
+// Counts what is read: opens of the file itself and the bytes read.
+class TLesezaehler : public TDateioperationen {
+public:
+    int Oeffnen(const char* pfad, int flags, mode_t rechte) override {
+        if ((flags & (O_DIRECTORY | O_CREAT)) == 0) ++Geoeffnet;
+        return TDateioperationen::Oeffnen(pfad, flags, rechte);
+    }
+    ssize_t Lesen(int fd, void* puffer, std::size_t anzahl) override {
+        const ssize_t n = TDateioperationen::Lesen(fd, puffer, anzahl);
+        if (n > 0) Bytes += static_cast<std::size_t>(n);
+        return n;
+    }
+    int Geoeffnet = 0;
+    std::size_t Bytes = 0;
+};
+
+TEST(IniDatei, JedesLadenUndSpeichernLiestDieDateiEinmal) {
+    TScratchOrdner ordner;
+    const std::string pfad = ordner / "data2.ini";
+    Anlegen(pfad, BeispielData2);
+    {
+        TLesezaehler ops;
+        const TIniFile ini(pfad, ops);
+        EXPECT_EQ(ini.ReadInteger("SpinEdit1", "Spinwert", 50), 300);
+        EXPECT_EQ(ini.ReadInteger("SpinEdit2", "Spinwert", 50), 350);
+        EXPECT_EQ(ini.ReadInteger("Position", "FormWidth", 0), 300);
+        EXPECT_EQ(ops.Geoeffnet, 1);
+    }
+    TLesezaehler ops;
+    EXPECT_EQ(Fehlertext(JahresfensterSpeichern, pfad, Jahresfenster(1, 2, 3, 4, 5, 6), ops), "");
+    EXPECT_EQ(ops.Geoeffnet, 1);
+    EXPECT_EQ(
+        Inhalt(pfad),
+        "[SpinEdit1]\r\nSpinwert=1\r\n[SpinEdit2]\r\nSpinwert=2\r\n[Position]\r\nFormTop=3\r\n"
+        "FormLeft=4\r\nFormHeight=5\r\nFormWidth=6\r\n");
+}
+
+TEST(IniDatei, ZuGrosseDateiLiestSichLeerUndBleibtUnberuehrt) {
+    TScratchOrdner ordner;
+    const std::string kopf = "[Position]\r\nFormTop=5\r\n";
+    // Exactly at the limit a file still reads; one byte more and it does not.
+    const std::string grenze =
+        kopf + std::string(IniDateiGroesseMax - kopf.size() - 2, ';') + "\r\n";
+    ASSERT_EQ(grenze.size(), IniDateiGroesseMax);
+    Anlegen(ordner / "grenze.ini", grenze);
+    Anlegen(ordner / "darueber.ini", grenze + ";");
+    EXPECT_EQ(TIniFile(ordner / "grenze.ini").ReadInteger("Position", "FormTop", 50), 5);
+    EXPECT_EQ(TIniFile(ordner / "darueber.ini").ReadInteger("Position", "FormTop", 50), 50);
+    EXPECT_EQ(FormTopSchreiben(ordner / "grenze.ini", 6), "");
+    EXPECT_EQ(FormTopSchreiben(ordner / "darueber.ini", 6), Meldung(ordner / "darueber.ini"));
+    EXPECT_EQ(Inhalt(ordner / "darueber.ini"), grenze + ";");
+
+    // A sparse file of 1 GiB: neither read whole nor rewritten.
+    const std::string pfad = ordner / "data1.ini";
+    Anlegen(pfad, kopf);
+    constexpr off_t Gross = off_t{1} << 30;
+    ASSERT_EQ(::truncate(pfad.c_str(), Gross), 0);
+    struct stat vorher {};
+    ASSERT_EQ(::stat(pfad.c_str(), &vorher), 0);
+    const auto beginn = std::chrono::steady_clock::now();
+    TLesezaehler ops;
+    {
+        const TIniFile ini(pfad, ops);
+        EXPECT_EQ(ini.ReadInteger("Position", "FormTop", 50), 50);
+    }
+    EXPECT_EQ(Fehlertext(HauptfensterSpeichern, pfad, Fenster(1, 2, 3, 4), ops), Meldung(pfad));
+    // A hang, not a speed, is what this bound catches.
+    EXPECT_LT(std::chrono::steady_clock::now() - beginn, std::chrono::seconds(5));
+    EXPECT_EQ(ops.Bytes, 0u);
+    struct stat nachher {};
+    ASSERT_EQ(::stat(pfad.c_str(), &nachher), 0);
+    EXPECT_EQ(nachher.st_size, Gross);
+    EXPECT_EQ(nachher.st_blocks, vorher.st_blocks);
+    EXPECT_EQ(nachher.st_mtim.tv_sec, vorher.st_mtim.tv_sec);
+    EXPECT_EQ(nachher.st_mtim.tv_nsec, vorher.st_mtim.tv_nsec);
+    std::string anfang(kopf.size(), '\0');
+    const int fd = ::open(pfad.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::read(fd, anfang.data(), anfang.size()), static_cast<ssize_t>(anfang.size()));
+    ::close(fd);
+    EXPECT_EQ(anfang, kopf);
+    EXPECT_EQ(Namen(ordner.Pfad()), (Namensliste{"darueber.ini", "data1.ini", "grenze.ini"}));
+}
+
+// Another process that takes the lock on a folder and keeps it until it ends.
+class TFremdeSperre {
+public:
+    explicit TFremdeSperre(const std::string& ordner) {
+        int rohr[2];
+        if (::pipe(rohr) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY);
+            const char ok = (fd >= 0 && ::flock(fd, LOCK_EX) == 0) ? '1' : '0';
+            if (::write(rohr[1], &ok, 1) != 1) ::_exit(1);
+            for (;;) ::pause();
+        }
+        ::close(rohr[1]);
+        char ok = 0;
+        gesperrt_ = pid_ > 0 && ::read(rohr[0], &ok, 1) == 1 && ok == '1';
+        ::close(rohr[0]);
+    }
+    ~TFremdeSperre() { Beenden(); }
+    TFremdeSperre(const TFremdeSperre&) = delete;
+    TFremdeSperre& operator=(const TFremdeSperre&) = delete;
+
+    bool Gesperrt() const { return gesperrt_; }
+    void Beenden() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    bool gesperrt_ = false;
+};
+
+TEST(IniDateiSperre, FremdeSperreIstNachKurzerZeitEinSchreibfehler) {
+    TScratchOrdner ordner;
+    const std::string pfad = ordner / "data1.ini";
+    Anlegen(pfad, BeispielData1);
+    TFremdeSperre sperre(ordner.Pfad());
+    ASSERT_TRUE(sperre.Gesperrt());
+    const auto anfang = std::chrono::steady_clock::now();
+    EXPECT_EQ(Fehlertext(HauptfensterSpeichern, pfad, Fenster(1, 2, 3, 4)), Meldung(pfad));
+    const auto dauer = std::chrono::steady_clock::now() - anfang;
+    EXPECT_GE(dauer, IniSperrWartezeit);
+    EXPECT_LT(dauer, std::chrono::seconds(5));
+    EXPECT_EQ(Inhalt(pfad), BeispielData1);
+    // Once the other process has ended, the same save goes through.
+    sperre.Beenden();
+    EXPECT_EQ(Fehlertext(HauptfensterSpeichern, pfad, Fenster(1, 2, 3, 4)), "");
+    EXPECT_EQ(Inhalt(pfad),
+              "[Position]\r\nFormTop=1\r\nFormLeft=2\r\nFormHeight=3\r\nFormWidth=4\r\n");
+}
+
+TEST(IniDateiSperre, EineKurzGehalteneSperreWirdAbgewartet) {
+    TScratchOrdner ordner;
+    const std::string pfad = ordner / "data1.ini";
+    const int fd = ::open(ordner.Pfad().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    std::thread freigeben([fd] {
+        std::this_thread::sleep_for(IniSperrWartezeit / 10);
+        ::close(fd);
+    });
+    EXPECT_EQ(FormTopSchreiben(pfad, 8), "");
+    freigeben.join();
+    EXPECT_EQ(Inhalt(pfad), "[Position]\r\nFormTop=8\r\n");
+}
+
+TEST(IniDateiSperre, OrdnerOhneLeserechtWirdOhneSperreGeschrieben) {
+    // Only the right to open the folder is missing; its files can be written.
+    TScratchOrdner ordner;
+    const std::string pfad = ordner / "data1.ini";
+    TScheiternderSchritt ops(TSchritt::OrdnerOeffnen, EACCES);
+    EXPECT_EQ(FormTopSchreiben(pfad, 2, ops), "");
+    EXPECT_EQ(Inhalt(pfad), "[Position]\r\nFormTop=2\r\n");
+
+    if (::geteuid() == 0) GTEST_SKIP() << "root opens a folder of mode 0333";
+    ASSERT_EQ(::chmod(ordner.Pfad().c_str(), 0333), 0);
+    const std::string fehler = Fehlertext(HauptfensterSpeichern, pfad, Fenster(1, 2, 3, 4));
+    ASSERT_EQ(::chmod(ordner.Pfad().c_str(), 0755), 0);
+    EXPECT_EQ(fehler, "");
+    EXPECT_EQ(Inhalt(pfad),
+              "[Position]\r\nFormTop=1\r\nFormLeft=2\r\nFormHeight=3\r\nFormWidth=4\r\n");
 }
 
 }  // namespace

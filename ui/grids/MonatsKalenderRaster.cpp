@@ -84,16 +84,23 @@ int TMonatsKalenderRaster::MonatsHoehe() const {
 }
 
 void TMonatsKalenderRaster::Anordnen() {
-    const int mb = MonatsBreite();
-    const int mh = MonatsHoehe();
-    const int a = masse_.Abstand;
-    spalten_ = std::max(1, (breite_ - 2 * masse_.Rand + a) / (mb + a));
-    zeilen_ = std::max(1, (hoehe_ - 2 * masse_.Rand - masse_.HeuteHoehe + a) / (mh + a));
-    const int gesamtBreite = spalten_ * mb + (spalten_ - 1) * a;
-    const int gesamtHoehe = zeilen_ * mh + (zeilen_ - 1) * a + masse_.HeuteHoehe;
+    // In 64 bits: an area of up to INT_MAX pixels must not overflow.
+    const long long mb = MonatsBreite();
+    const long long mh = MonatsHoehe();
+    const long long a = masse_.Abstand;
+    const long long rand = masse_.Rand;
+    const long long spalten = (breite_ - 2 * rand + a) / (mb + a);
+    const long long zeilen = (hoehe_ - 2 * rand - masse_.HeuteHoehe + a) / (mh + a);
+    // No more places than the range has months: columns for all of them at
+    // most, and no row below the one that holds December 9999.
+    spalten_ = static_cast<int>(std::clamp<long long>(spalten, 1, MonateImBereich));
+    zeilen_ = static_cast<int>(
+        std::clamp<long long>(zeilen, 1, (MonateImBereich + spalten_ - 1) / spalten_));
+    const long long gesamtBreite = spalten_ * mb + (spalten_ - 1) * a;
+    const long long gesamtHoehe = zeilen_ * mh + (zeilen_ - 1) * a + masse_.HeuteHoehe;
     // Centred; an area too small for one month cuts it at the right and bottom.
-    links_ = std::max(0, (breite_ - gesamtBreite) / 2);
-    oben_ = std::max(0, (hoehe_ - gesamtHoehe) / 2);
+    links_ = static_cast<int>(std::max(0LL, (breite_ - gesamtBreite) / 2));
+    oben_ = static_cast<int>(std::max(0LL, (hoehe_ - gesamtHoehe) / 2));
     Begrenzen();
     InSicht();
 }

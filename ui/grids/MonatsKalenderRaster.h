@@ -7,6 +7,7 @@
 // by week row 0..5 and column 0..6, column 0 being the locale's first weekday.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "dates/Datum.h"
@@ -16,6 +17,9 @@ class TMonatsKalenderRaster {
 public:
     static constexpr int Wochenzeilen = 6;
     static constexpr int Tagesspalten = 7;
+    // January 1 to December 9999: no more months are ever shown, however
+    // large the area.
+    static constexpr int MonateImBereich = 9999 * 12;
 
     struct TMasse {
         int ZellBreite = 22;  // a day cell, also the week-number column
@@ -100,7 +104,9 @@ public:
     // Layout.
     int Zeilen() const { return zeilen_; }
     int Spalten() const { return spalten_; }
-    int Anzahl() const { return zeilen_ * spalten_; }
+    // Months shown; an area with room for more than the range leaves the
+    // places after December 9999 empty.
+    int Anzahl() const { return std::min(zeilen_ * spalten_, MonateImBereich); }
     TMonat ErsterMonat() const { return MonatVon(erster_); }
     TMonat Monat(int i) const { return MonatVon(erster_ + i); }
     int MonatsBreite() const;

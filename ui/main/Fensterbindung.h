@@ -1,7 +1,10 @@
 // A window's outer bounds as the settings files read and write them.
 #pragma once
 
+#include <QGuiApplication>
+
 #include "settings/Fenstereinstellungen.h"
+#include "ui/widgets/Bildschirmlage.h"
 #include "ui/widgets/TForm.h"
 #include "ui/widgets/Texte.h"
 
@@ -15,6 +18,7 @@ inline TFensterBindung FensterBindung(TForm& form) {
         [&form](int wert) { form.SetLeft(wert); },
         [&form](int wert) { form.SetHeight(wert); },
         [&form](int wert) { form.SetWidth(wert); },
+        [] { return FensterpositionenBekannt(QGuiApplication::platformName()); },
     };
 }
 

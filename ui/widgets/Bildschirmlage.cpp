@@ -17,3 +17,7 @@ QPoint AufDesktopZentriert(const QSize& fenster, const QRect& desktop) {
     return {std::max(0, (desktop.width() - fenster.width()) / 2),
             std::max(0, (desktop.height() - fenster.height()) / 2)};
 }
+
+bool FensterpositionenBekannt(const QString& plattform) {
+    return !plattform.startsWith(QStringLiteral("wayland"));
+}

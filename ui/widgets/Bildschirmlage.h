@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 // The top left corner of a window moved from its monitor to another: the same
 // offset from the new monitor's corner as from the old one's, then moved left
@@ -17,3 +18,8 @@ QPoint AufMonitorVerschoben(const QRect& fenster, const QRect& alterMonitor,
 // (desktop size - window size) div 2 in each direction, never negative. The
 // desktop's own origin does not enter.
 QPoint AufDesktopZentriert(const QSize& fenster, const QRect& desktop);
+
+// Whether the windows of a Qt platform (QGuiApplication::platformName()) learn
+// where they are: Wayland tells a client no window position, so what a window
+// reports there is no place on the screen.
+bool FensterpositionenBekannt(const QString& plattform);

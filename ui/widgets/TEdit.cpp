@@ -64,6 +64,11 @@ void TEdit::SetText(const QString& text) {
         // call, so that an error reaches the caller.
         const QSignalBlocker sperre(this);
         setText(text);
+        // Shown from its start, as the platform's edit control shows a text
+        // set to it: a narrow field would show only its end otherwise. In the
+        // field the user is typing in, the cursor stays at the end, where the
+        // typing goes on.
+        if (!hasFocus()) setCursorPosition(0);
     }
     if (this->text() != vorher && OnChange) OnChange();
 }

@@ -12,8 +12,9 @@ public:
 
     static constexpr QChar Ruecktaste{u'\b'};
 
-    // Sets the text; raises OnChange when it differs from the one shown. An
-    // error of the handler reaches the caller.
+    // Sets the text, shown from its start (the cursor before its first
+    // character) unless the field has the focus; raises OnChange when it
+    // differs from the one shown. An error of the handler reaches the caller.
     void SetText(const QString& text);
 
     std::function<void()> OnChange;

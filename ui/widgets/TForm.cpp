@@ -81,22 +81,39 @@ void TForm::SetWidth(int width) { AussenGroesseSetzen(width, Height()); }
 void TForm::SetHeight(int height) { AussenGroesseSetzen(Width(), height); }
 
 void TForm::AussenGroesseSetzen(int breite, int hoehe) {
-    angewandt_.Breite = breite;
-    angewandt_.Hoehe = hoehe;
-    ziel_ = QSize(breite, hoehe);
+    ziel_ = QSize(std::clamp(breite, MinAussenBreite, MaxAussenSeite),
+                  std::clamp(hoehe, MinAussenHoehe, MaxAussenSeite));
+    angewandt_.Breite = ziel_.width();
+    angewandt_.Hoehe = ziel_.height();
     GroesseAnwenden();
 }
 
 void TForm::GroesseAnwenden() {
     if (!ziel_.isValid()) return;
-    const QSize innen(std::max(0, ziel_.width() - HorizontaleDekoration()),
-                      std::max(0, ziel_.height() - VertikaleDekoration()) + MenueHoehe());
+    // Never empty: a window of no width or height would be unmapped.
+    const QSize innen(
+        std::max(1, ziel_.width() - HorizontaleDekoration()),
+        std::max(1, std::max(0, ziel_.height() - VertikaleDekoration()) + MenueHoehe()));
     if (festeGroesse_) {
         setFixedSize(innen);
     } else if (size() != innen) {
         resize(innen);
     }
     angefordert_ = innen;
+}
+
+void TForm::setVisible(bool visible) {
+    const QRect normal = normalGeometry();
+    if (visible && !isVisible() && isMaximized() && normal.isValid()) {
+        // A window manager forgets the bounds before maximising of a window
+        // that was unmapped, and takes those it is mapped with. So it is mapped
+        // with them, in its maximised state.
+        const Qt::WindowStates zustand = windowState();
+        setWindowState(zustand & ~Qt::WindowMaximized);
+        setGeometry(normal);
+        setWindowState(zustand);
+    }
+    QMainWindow::setVisible(visible);
 }
 
 void TForm::showEvent(QShowEvent* event) {

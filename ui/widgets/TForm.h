@@ -23,6 +23,15 @@ public:
     static constexpr int MaxDekoration = 60;
     static constexpr int StandardDekoration = 50;
 
+    // The outer size a window keeps whatever size is set: at least what the
+    // platform keeps of a sizeable window with a caption (its minimum tracking
+    // size), so that it never vanishes (a window of no width is unmapped), and
+    // at most what a window system can give (X11 counts in 16 bits), so that
+    // the controls are laid out for the window's real size.
+    static constexpr int MinAussenBreite = 136;
+    static constexpr int MinAussenHoehe = 39;
+    static constexpr int MaxAussenSeite = 32767;
+
     explicit TForm(bool festeGroesse, QWidget* parent = nullptr);
 
     // The area the controls are placed on, below the menu bar.
@@ -42,14 +51,18 @@ public:
     void SetHeight(int height);
     // Moves the window's outer corner, as SetLeft and SetTop do together.
     void Verschieben(int left, int top);
-    // Sets the outer size: the client area gets what is left after frame,
-    // caption and menu bar, and keeps it when the window manager's frame
-    // arrives after the window is shown.
+    // Sets the outer size, kept between the limits above: the client area gets
+    // what is left after frame, caption and menu bar, and keeps it when the
+    // window manager's frame arrives after the window is shown.
     void AussenGroesseSetzen(int breite, int hoehe);
 
     // The height that frame, caption and menu bar count for now.
     int VertikaleDekoration() const;
     int HorizontaleDekoration() const;
+
+    // Shown again after it was hidden while maximised, the window keeps the
+    // bounds it had before it was maximised, for its restore.
+    void setVisible(bool visible) override;
 
     std::function<void()> OnShow;
     // Runs before the window closes. An error keeps the window open.

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QResizeEvent>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -416,6 +417,17 @@ void TMonthCalendar::mousePressEvent(QMouseEvent* event) {
     if (t.Art == TRaster::TArt::Zurueck || t.Art == TRaster::TArt::Vor) {
         if (raster_.Blaettern(t.Art == TRaster::TArt::Vor ? 1 : -1)) update();
     }
+}
+
+void TMonthCalendar::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    // One month per notch (120 eighths of a degree), as one arrow click; a
+    // wheel that turns in smaller steps adds them up. Turned away from the
+    // user, the view goes back.
+    radRest_ += event->angleDelta().y();
+    const int monate = -(radRest_ / 120);
+    radRest_ %= 120;
+    if (monate != 0 && raster_.Blaettern(monate)) update();
 }
 
 void TMonthCalendar::mouseReleaseEvent(QMouseEvent* event) {

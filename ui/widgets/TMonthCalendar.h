@@ -75,6 +75,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -92,6 +93,7 @@ private:
     bool gedrueckt_ = false;  // the left button went down inside the control
     // A week rule was set; the locale's no longer counts.
     bool eigeneRegel_ = false;
+    int radRest_ = 0;  // wheel turn short of a whole notch
     // The numbers 1..53 laid out once for the font in use, with their widths:
     // laying out text anew for every cell would cost most of a repaint.
     std::array<QStaticText, 54> zahlen_;

@@ -1,11 +1,63 @@
 #include "ui/widgets/TUpDown.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QToolButton>
 #include <algorithm>
 #include <limits>
 
 #include "ui/widgets/Ereignisse.h"
+
+namespace {
+
+// Ends a button's repeat once its press has been interrupted: a modal box that
+// a step opened takes the release, another window or control took the focus,
+// or the button was released where it could not see it. Otherwise the repeat
+// would run on, one step (and one error box) after the other.
+class TWiederholungsWaechter : public QObject {
+public:
+    explicit TWiederholungsWaechter(QAbstractButton* knopf) : QObject(knopf), knopf_(knopf) {
+        knopf->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* event) override {
+        if (ziel != knopf_) return false;
+        if (event->type() == QEvent::MouseButtonPress) {
+            fensterBeimDruck_ = QApplication::activeWindow();
+            fokusBeimDruck_ = QApplication::focusWidget();
+            // A press that did not come through the window system (a
+            // synthesised one) leaves the application's button state alone.
+            tasteGesehen_ = QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
+        } else if (event->type() == QEvent::Timer && knopf_->isDown() && !NochGehalten()) {
+            // Only the repeat's timer runs while the button is down.
+            knopf_->setDown(false);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    bool NochGehalten() const {
+        const QWidget* modal = QApplication::activeModalWidget();
+        const QWidget* aktiv = QApplication::activeWindow();
+        // The button's own window may become active after the press (its
+        // activation still on its way); another one interrupts. So does a
+        // focus that moves away from where it was.
+        return (!tasteGesehen_ || QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)) &&
+               (modal == nullptr || modal == knopf_->window()) &&
+               (aktiv == fensterBeimDruck_ || aktiv == knopf_->window()) &&
+               (fokusBeimDruck_ == nullptr || QApplication::focusWidget() == fokusBeimDruck_);
+    }
+
+    QAbstractButton* knopf_;
+    QPointer<QWidget> fensterBeimDruck_;
+    QPointer<QWidget> fokusBeimDruck_;
+    bool tasteGesehen_ = false;
+};
+
+}  // namespace
 
 QToolButton* PfeilKnopf(QWidget* parent, Qt::ArrowType pfeil) {
     auto* knopf = new QToolButton(parent);
@@ -14,6 +66,7 @@ QToolButton* PfeilKnopf(QWidget* parent, Qt::ArrowType pfeil) {
     // Held down, the button repeats its press: pressed() comes on the press and
     // on each repeat, clicked() on each repeat and on the release.
     knopf->setAutoRepeat(true);
+    new TWiederholungsWaechter(knopf);
     return knopf;
 }
 

@@ -9,7 +9,10 @@
 class QToolButton;
 
 // An arrow button that never takes the focus and repeats its press while held:
-// pressed() comes on the press and on each repeat, never on the release.
+// pressed() comes on the press and on each repeat, never on the release. The
+// repeat ends when the press is interrupted: a modal box opens, the active
+// window or the focus changes, or the mouse button is up without the button
+// having seen its release.
 QToolButton* PfeilKnopf(QWidget* parent, Qt::ArrowType pfeil);
 
 enum class TUDBtnType { btNext, btPrev };

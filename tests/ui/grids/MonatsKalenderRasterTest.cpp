@@ -174,6 +174,49 @@ TEST(MonatsKalenderRaster, KeineTageVorDemErstenJahrUndNachDemLetzten) {
     EXPECT_FALSE(ende.Zelle(0, zeile, spalte + 1).Belegt);
 }
 
+TEST(MonatsKalenderRaster,
+     RiesigeFlaecheZeigtNurMonateDerJahreEinsBisNeuntausendneunhundertneunundneunzig) {
+    constexpr int Gross = 2147483647;
+    struct Fall {
+        int breite, hoehe;
+        int spalten;  // expected
+    };
+    const Fall faelle[] = {
+        {Gross, 300, TRaster::MonateImBereich},  // one row with room for all months
+        {Gross, Gross, TRaster::MonateImBereich},
+        {300, Gross, 1},
+        {32767, Gross, 176},  // (32767 - 8 + 10) / 186
+        {16777215, 16777215, 90200},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.breite << "x" << f.hoehe);
+        const TRaster r = Raster(Wert(2024, 2, 5), f.breite, f.hoehe);
+        EXPECT_EQ(r.Spalten(), f.spalten);
+        EXPECT_LE(r.Anzahl(), TRaster::MonateImBereich);
+        // Every place holds a month of the range, the first at least January 1,
+        // the last at most December 9999, and every rectangle lies in the area.
+        const TMonat erster = r.ErsterMonat();
+        const TMonat letzter = r.Monat(r.Anzahl() - 1);
+        EXPECT_GE(erster.Jahr * 12 + erster.Monat, 1 * 12 + 1);
+        EXPECT_LE(letzter.Jahr * 12 + letzter.Monat, 9999 * 12 + 12);
+        EXPECT_GE(letzter.Jahr, 1);
+        EXPECT_LE(letzter.Monat, 12);
+        const TRaster::TRechteck m = r.MonatsRechteck(r.Anzahl() - 1);
+        EXPECT_GE(m.Links, 0);
+        EXPECT_GE(m.Oben, 0);
+        EXPECT_LE(static_cast<long long>(m.Links) + m.Breite, f.breite);
+        EXPECT_LE(static_cast<long long>(m.Oben) + m.Hoehe, f.hoehe);
+        EXPECT_EQ(r.MonatsRechteck(r.Anzahl()), TRaster::TRechteck{}) << "no place after it";
+        // The selected day is shown and hit where it is shown.
+        int i = -1, zeile = -1, spalte = -1;
+        ASSERT_TRUE(r.ZelleVon(Wert(2024, 2, 5), i, zeile, spalte));
+        const TRaster::TRechteck z = r.ZellRechteck(i, zeile, spalte);
+        const TRaster::TTreffer t = r.Treffer(z.Links + 1, z.Oben + 1);
+        EXPECT_EQ(t.Art, TArt::Tag);
+        EXPECT_EQ(t.Datum, Wert(2024, 2, 5));
+    }
+}
+
 TEST(MonatsKalenderRaster, WochennummernDerZeilen) {
     // December 2020 and January 2021: ISO week 53 runs over the new year.
     const TRaster iso = Raster(Wert(2020, 12, 1), 370, 155);

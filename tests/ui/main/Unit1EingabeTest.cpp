@@ -76,6 +76,11 @@ TEST_F(Unit1EingabeTest, TastenfilterWeistAndereZeichenAbUndSiehtNurDenAltenText
 // text of dead keys, compose and input methods.
 TEST_F(Unit1EingabeTest, TastenfilterLaesstSichNichtDurchUmschalttastenOderEingabemethodenUmgehen) {
     Zeigen();
+    // Typed into the field with the focus, where the cursor stays at the end of
+    // a text the program sets.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->Edit1->setFocus();
     struct Taste {
         Qt::Key taste;
         QString text;

@@ -1,7 +1,10 @@
 // Month view and navigation: the labels, "Zeigen", "H", "Heute", the test dates,
 // the month buttons, "T" and the day stepper, driven like a user would.
 #include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <vector>
 
 #include "tests/ui/main/Form1Fixture.h"
@@ -201,6 +204,30 @@ TEST_F(Unit1NavigationTest, TagesschalterSetztDenTagUndUebergehtFehlendeTage) {
     form->Edit4->SetText(QStringLiteral("20"));
     EXPECT_EQ(form->Label2->text(), QStringLiteral("1.04.2024"));
     druecken(TUDBtnType::btNext);
+    EXPECT_EQ(form->Edit4->text(), QStringLiteral("2"));
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("2.04.2024"));
+}
+
+TEST_F(Unit1NavigationTest, TagesschalterUnterEinerBoxSchreitetEinmal) {
+    // A box that opens while the arrow is held takes its release: one step.
+    form->Edit1->SetText(QStringLiteral("01.04.2024"));
+    form->SpeedButton4Click();
+    Zeigen();
+    form->SpeedButton3Click();  // expanded: the stepper is on the screen
+    ASSERT_TRUE(form->UpDown1->isVisible());
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QToolButton* vor = form->UpDown1->Pfeil(TUDBtnType::btNext);
+    const int wartezeit = vor->autoRepeatDelay() + 2 * vor->autoRepeatInterval();
+    QTimer::singleShot(wartezeit / 4, [wartezeit] {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Tagora4.0"), QStringLiteral("i"));
+        QTimer::singleShot(2 * wartezeit, &box, &QDialog::accept);
+        box.exec();
+    });
+    const QPoint mitte = vor->mapTo(form.get(), vor->rect().center());
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, mitte);
+    QTest::qWait(3 * wartezeit);
+    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, mitte);
     EXPECT_EQ(form->Edit4->text(), QStringLiteral("2"));
     EXPECT_EQ(form->Label2->text(), QStringLiteral("2.04.2024"));
 }

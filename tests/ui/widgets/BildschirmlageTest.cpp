@@ -64,4 +64,12 @@ TEST(AufDesktopZentriertTest, HalbiertDenRestplatzNieUnterNull) {
     }
 }
 
+TEST(Bildschirmlage, NurWaylandVerschweigtDieFensterpositionen) {
+    EXPECT_FALSE(FensterpositionenBekannt(QStringLiteral("wayland")));
+    EXPECT_FALSE(FensterpositionenBekannt(QStringLiteral("wayland-egl")));
+    EXPECT_TRUE(FensterpositionenBekannt(QStringLiteral("xcb")));
+    EXPECT_TRUE(FensterpositionenBekannt(QStringLiteral("offscreen")));
+    EXPECT_TRUE(FensterpositionenBekannt(QStringLiteral("windows")));
+}
+
 }  // namespace

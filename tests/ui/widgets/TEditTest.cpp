@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <vector>
 
@@ -18,6 +19,10 @@ struct EditFixture : ::testing::Test {
     void SetUp() override {
         edit.OnChange = [this] { ++aenderungen; };
         edit.show();
+        // Typing goes to the field with the focus.
+        edit.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+        edit.setFocus();
     }
 };
 
@@ -30,6 +35,29 @@ TEST_F(EditFixture, AenderungsereignisNurBeiEchterAenderung) {
     QTest::keyClick(&edit, Qt::Key_1);
     EXPECT_EQ(aenderungen, 2);
     EXPECT_EQ(edit.text(), QStringLiteral("30.05.19451"));
+}
+
+TEST_F(EditFixture, VomProgrammGesetzterTextStehtVomAnfangAn) {
+    // A field too narrow for its text shows the text's start, not its end.
+    QWidget fenster;
+    TEdit schmal(&fenster);
+    schmal.setGeometry(0, 0, 25, 24);
+    QLineEdit anderes(&fenster);
+    anderes.setGeometry(0, 30, 80, 24);
+    fenster.show();
+    anderes.setFocus();
+    schmal.SetText(QStringLiteral("-1000"));
+    EXPECT_EQ(schmal.cursorPosition(), 0);
+    schmal.setCursorPosition(5);
+    schmal.SetText(QStringLiteral("1000"));
+    EXPECT_EQ(schmal.cursorPosition(), 0);
+    // In the field the user types in, the typing goes on after the text.
+    edit.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+    ASSERT_TRUE(edit.hasFocus());
+    edit.SetText(QStringLiteral("1000"));
+    QTest::keyClick(&edit, Qt::Key_5);
+    EXPECT_EQ(edit.text(), QStringLiteral("10005"));
 }
 
 TEST_F(EditFixture, KeyPressSiehtGetippteZeichenUndKannSieVerwerfenOderErsetzen) {

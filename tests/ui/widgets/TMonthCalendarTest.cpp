@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QRegion>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -202,6 +203,31 @@ TEST_F(TMonthCalendarTest, PfeileBlaetternEinenMonatUndLassenDieAuswahl) {
     EXPECT_EQ(kalender_->Date(), Wert(2024, 2, 5));
     // Each completed click raises OnClick; the selection is still the old day.
     EXPECT_EQ(klickDaten_, (std::vector<TDate>(3, Wert(2024, 2, 5))));
+}
+
+TEST_F(TMonthCalendarTest, MausradBlaettertEinenMonatJeRaste) {
+    const TRaster& r = kalender_->Raster();
+    const auto drehen = [this](int achtelGrad) {
+        const QPointF p(kalender_->width() / 2.0, kalender_->height() / 2.0);
+        QWheelEvent rad(p, kalender_->mapToGlobal(p), QPoint(), QPoint(0, achtelGrad), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(kalender_, &rad);
+        EXPECT_TRUE(rad.isAccepted());
+    };
+    drehen(-120);  // towards the user: on
+    EXPECT_EQ(r.ErsterMonat(), (TRaster::TMonat{2024, 3}));
+    drehen(2 * 120);  // two notches away: back two
+    EXPECT_EQ(r.ErsterMonat(), (TRaster::TMonat{2024, 1}));
+    drehen(-60);  // half a notch does nothing yet, the other half a month
+    EXPECT_EQ(r.ErsterMonat(), (TRaster::TMonat{2024, 1}));
+    drehen(-60);
+    EXPECT_EQ(r.ErsterMonat(), (TRaster::TMonat{2024, 2}));
+    EXPECT_EQ(kalender_->Date(), Wert(2024, 2, 5));
+    EXPECT_TRUE(klickDaten_.empty());
+    // At the range's start the wheel stops as the arrows do.
+    kalender_->SetDate(Wert(1, 1, 1));
+    drehen(120);
+    EXPECT_EQ(r.ErsterMonat(), (TRaster::TMonat{1, 1}));
 }
 
 TEST_F(TMonthCalendarTest, GrauerTagWaehltUndBlaettert) {

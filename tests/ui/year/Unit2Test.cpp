@@ -1,11 +1,21 @@
 #include "ui/year/Unit2.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <limits>
 #include <memory>
 
 #include "dates/Datumskern.h"
@@ -205,14 +215,16 @@ TEST_F(Form2Fixture, JedeTextaenderungEinesGroessenfeldsAendertSofortDieGroesse)
     form->SpinEdit1->selectAll();
     QTest::keyClick(form->SpinEdit1, Qt::Key_Delete);
     Tippen(form->SpinEdit1, QStringLiteral("726"));
-    EXPECT_EQ(breiten, (std::vector<int>{0, 7, 72, 726}));
+    // Below its smallest size the window keeps that one.
+    constexpr int Min = TForm::MinAussenBreite;
+    EXPECT_EQ(breiten, (std::vector<int>{Min, Min, Min, 726}));
 
     // A lone minus sign and letters: 0, and letters are not typed at all.
     form->SpinEdit2->selectAll();
     QTest::keyClick(form->SpinEdit2, Qt::Key_Delete);
     Tippen(form->SpinEdit2, QStringLiteral("-"));
     EXPECT_EQ(form->SpinEdit2->Value(), 0);
-    EXPECT_EQ(form->Height(), form->VertikaleDekoration())
+    EXPECT_EQ(form->Height(), std::max(TForm::MinAussenHoehe, form->VertikaleDekoration()))
         << "height 0: no more than frame, title and menu bar are left";
     Tippen(form->SpinEdit2, QStringLiteral("x5"));
     EXPECT_EQ(form->SpinEdit2->text(), QStringLiteral("-5"));
@@ -358,6 +370,170 @@ TEST_F(Form2Fixture, NurDasEigeneSchliessenSchreibtDataZwei) {
               QByteArray("[SpinEdit1]\r\nSpinwert=300\r\n[SpinEdit2]\r\nSpinwert=350\r\n"
                          "[Position]\r\nFormTop=137\r\nFormLeft=189\r\nFormHeight=350\r\n"
                          "FormWidth=300\r\n"));
+}
+
+// The window shows its size fields' values as far as a window can: however
+// small or large, it stays on the screen, the button shows and hides it, and
+// the calendar is laid out for the size it really has.
+TEST_F(Form2Fixture, JedeBreiteLaesstDasFensterErreichbar) {
+    form1->SpeedButton9->click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const QString texte[] = {QStringLiteral("0"),  QStringLiteral("1"),         QStringLiteral("2"),
+                             QStringLiteral("-5"), QStringLiteral(""),          QStringLiteral("-"),
+                             QStringLiteral("4x"), QStringLiteral("2147483647")};
+    for (const QString& text : texte) {
+        SCOPED_TRACE(text.toStdString());
+        form->SpinEdit1->SetText(text);
+        EXPECT_EQ(form->SpinEdit1->text(), text) << "the value stays as typed";
+        const int erwartet =
+            text == QStringLiteral("2147483647") ? TForm::MaxAussenSeite : TForm::MinAussenBreite;
+        EXPECT_EQ(form->Width(), erwartet);
+        for (int klick = 0; klick < 2; ++klick) {
+            // Shown, it is really there (a window of no width would be unmapped).
+            EXPECT_TRUE(form->isVisible());
+            EXPECT_FALSE(form->testAttribute(Qt::WA_OutsideWSRange));
+            ASSERT_NE(form->windowHandle(), nullptr);
+            EXPECT_TRUE(form->windowHandle()->isVisible());
+            form1->SpeedButton9->click();
+            EXPECT_FALSE(form->isVisible());
+            form1->SpeedButton9->click();
+        }
+        const TMonatsKalenderRaster& r = form->MonthCalendar1->Raster();
+        EXPECT_LE(form->MonthCalendar1->width(), form->Width());
+        EXPECT_LE(r.Spalten() * r.MonatsBreite(),
+                  std::max(form->MonthCalendar1->width(), r.MonatsBreite()));
+        EXPECT_LE(r.Monat(r.Anzahl() - 1).Jahr, 9999);
+        EXPECT_GE(r.ErsterMonat().Jahr, 1);
+    }
+    // A day of the widest calendar is a date the main window can show.
+    Klick(D(2024, 5, 1));
+    EXPECT_TRUE(fehler.isEmpty());
+    EXPECT_EQ(form1->Calendar1->CalendarDate(), D(2024, 5, 1));
+}
+
+TEST_F(Form2Fixture, DataZweiOhnePositionLaesstDasFensterErreichbar) {
+    // Width and height 0 from the file: the window keeps its smallest size and
+    // the file's values are written back only as the window really is.
+    einstellungen.Schreiben(QStringLiteral("data2.ini"),
+                            "[SpinEdit1]\r\nSpinwert=0\r\n[SpinEdit2]\r\nSpinwert=0\r\n");
+    TForm2 neu([this](const QString& text) { meldungen << text; });
+    neu.EinstellungsDatei = [this] { return einstellungen.Pfad(QStringLiteral("data2.ini")); };
+    neu.FormCreate();
+    neu.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&neu));
+    EXPECT_FALSE(neu.testAttribute(Qt::WA_OutsideWSRange));
+    EXPECT_EQ(neu.Width(), TForm::MinAussenBreite);
+    EXPECT_EQ(neu.SpinEdit1->text(), QStringLiteral("0"));
+    EXPECT_EQ(neu.SpinEdit2->text(), QStringLiteral("0"));
+    neu.close();
+    EXPECT_FALSE(neu.isVisible()) << "it can be closed, and so its file is written";
+    const QByteArray inhalt = einstellungen.Lesen(QStringLiteral("data2.ini"));
+    EXPECT_TRUE(inhalt.startsWith("[SpinEdit1]\r\nSpinwert=0\r\n[SpinEdit2]\r\nSpinwert=0\r\n"))
+        << inhalt.toStdString();
+    EXPECT_TRUE(inhalt.contains("FormWidth=" + QByteArray::number(TForm::MinAussenBreite)))
+        << inhalt.toStdString();
+}
+
+// An error box that the user closes after a while, as FehlerZeigen shows it;
+// boxes a runaway repeat would open on top of it are only counted.
+struct FehlerboxFixture : Form2Fixture {
+    int boxen = 0;
+    int wartezeit = 0;
+
+    void SetUp() override {
+        Form2Fixture::SetUp();
+        const QToolButton* pfeil = form->UpDown1->Pfeil(TUDBtnType::btNext);
+        wartezeit = pfeil->autoRepeatDelay() + 2 * pfeil->autoRepeatInterval();
+        FehlerAnzeigeSetzen([this](const std::exception_ptr& e) {
+            FehlerMerken(fehler)(e);
+            ++boxen;
+            if (QApplication::activeModalWidget() != nullptr) return;
+            QMessageBox box(QMessageBox::Critical, QStringLiteral("Tagora4.0"), fehler.back());
+            QTimer::singleShot(2 * wartezeit, &box, &QDialog::accept);
+            box.exec();
+        });
+        form->show();
+        form->Kalendergre1->trigger();  // the panel with the stepper and the fields
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // Pressed through the window system; the release is left to the box.
+    void Druecken(QToolButton* pfeil) {
+        QTest::mousePress(form->windowHandle(), Qt::LeftButton, {},
+                          pfeil->mapTo(form.get(), pfeil->rect().center()));
+        QTest::qWait(3 * wartezeit);
+    }
+    void Loslassen(QToolButton* pfeil) {
+        QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {},
+                            pfeil->mapTo(form.get(), pfeil->rect().center()));
+    }
+};
+
+TEST_F(FehlerboxFixture, TagesschalterVorJedemDatumEinDruckEinSchrittEineBox) {
+    QToolButton* pfeil = form->UpDown1->Pfeil(TUDBtnType::btNext);
+    Druecken(pfeil);
+    EXPECT_EQ(boxen, 1);
+    EXPECT_EQ(fehler, QStringList{QStringLiteral("'Label1' ist kein gültiges Datum")});
+    EXPECT_EQ(form->UpDown1->Position(), 2);
+    Loslassen(pfeil);
+    EXPECT_EQ(form->UpDown1->Position(), 2);
+    // The next press is one step and one box again.
+    Druecken(pfeil);
+    Loslassen(pfeil);
+    EXPECT_EQ(boxen, 2);
+    EXPECT_EQ(form->UpDown1->Position(), 3);
+}
+
+TEST_F(FehlerboxFixture, GroessenfeldpfeilUnterEinerBoxSchreitetEinmal) {
+    // A box that opens while the arrow is held (here the Info message).
+    form->SpinEdit1->SetValue(300);
+    QTimer::singleShot(wartezeit / 4, [this] {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Tagora4.0"), QStringLiteral("i"));
+        QTimer::singleShot(2 * wartezeit, &box, &QDialog::accept);
+        box.exec();
+    });
+    QToolButton* pfeil = form->SpinEdit1->Pfeil(true);
+    Druecken(pfeil);
+    Loslassen(pfeil);
+    EXPECT_EQ(form->SpinEdit1->Value(), 301);
+    EXPECT_EQ(form->Width(), 301);
+}
+
+TEST_F(Form2Fixture, Edit2ZeigtSeineZahlVomAnfang) {
+    // In its 25 pixels only about three digits fit; the sign and the first
+    // digits are what must show.
+    Klick(D(2024, 5, 1));
+    form->UpDown1->SetPosition(999);
+    Schritt(TUDBtnType::btNext);
+    EXPECT_EQ(form->Edit2->text(), QStringLiteral("1000"));
+    EXPECT_EQ(form->Edit2->cursorPosition(), 0);
+    form->UpDown1->SetPosition(-999);
+    Schritt(TUDBtnType::btPrev);
+    EXPECT_EQ(form->Edit2->text(), QStringLiteral("-1000"));
+    EXPECT_EQ(form->Edit2->cursorPosition(), 0);
+}
+
+TEST_F(Form2Fixture, FremdGesperrterOrdnerGibtNachKurzerZeitDenSchreibfehler) {
+    const std::string pfad = einstellungen.Pfad(QStringLiteral("data2.ini"));
+    const std::string ordner = pfad.substr(0, pfad.rfind('/'));
+    // Another holder of the lock (flock locks belong to the open folder, so
+    // this one is another writer's, though in this process).
+    const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    form1->SpeedButton9->click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const auto anfang = std::chrono::steady_clock::now();
+    form->close();
+    EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(5));
+    EXPECT_EQ(fehler,
+              QStringList{QString::fromStdString("In " + pfad + " kann nicht geschrieben werden")});
+    EXPECT_TRUE(form->isVisible()) << "the window stays open";
+    ::close(fd);
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(einstellungen.Vorhanden(QStringLiteral("data2.ini")));
 }
 
 }  // namespace
