@@ -13,11 +13,8 @@ bild=$2
 
 source "$(dirname "$0")/x_sitzung.sh"
 x_starten 1280x1024
-mkdir -p "$arbeit/prog"
-printf '[Position]\r\nFormTop=135\r\nFormLeft=183\r\nFormHeight=306\r\nFormWidth=212\r\n' \
-    >"$arbeit/prog/data1.ini"
-printf '[SpinEdit1]\r\nSpinwert=300\r\n[SpinEdit2]\r\nSpinwert=350\r\n[Position]\r\nFormTop=137\r\nFormLeft=189\r\nFormHeight=350\r\nFormWidth=300\r\n' \
-    >"$arbeit/prog/data2.ini"
+# Both settings files, so that no start-up message is shown.
+einstellungen_schreiben
 programm_starten "$programm"
 warten_auf '[ -n "$(hauptfenster)" ] && echo ja' ja || fail "no main window appeared"
 haupt=$(hauptfenster)

@@ -11,11 +11,8 @@ skript=$(dirname "$(readlink -f "$0")")/vorleser_smoke.py
 
 source "$(dirname "$0")/x_sitzung.sh"
 x_starten 1280x1024
-mkdir -p "$arbeit/prog"
-printf '[Position]\r\nFormTop=135\r\nFormLeft=183\r\nFormHeight=306\r\nFormWidth=212\r\n' \
-    >"$arbeit/prog/data1.ini"
-printf '[SpinEdit1]\r\nSpinwert=600\r\n[SpinEdit2]\r\nSpinwert=400\r\n[Position]\r\nFormTop=137\r\nFormLeft=420\r\nFormHeight=400\r\nFormWidth=600\r\n' \
-    >"$arbeit/prog/data2.ini"
+# Both settings files, so that no start-up message is shown.
+einstellungen_schreiben 600 400 420 137
 
 # A session bus of our own, the accessibility bus and its registry on it.
 dbus-daemon --session --nofork --address="unix:path=$arbeit/bus" >"$arbeit/dbus.log" 2>&1 &

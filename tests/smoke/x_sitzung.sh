@@ -125,6 +125,18 @@ fail() {
 # X server of the given size ("1280x1024") with openbox.
 x_starten() { x11_starten "$arbeit" "$1"; }
 
+# Both settings files in $arbeit/prog, data1.ini at the main window's layout
+# place and data2.ini with the given year window width, height, left and top
+# (300 350 189 137 unless given), so that no start-up message is shown.
+einstellungen_schreiben() {
+    local breite=${1:-300} hoehe=${2:-350} links=${3:-189} oben=${4:-137}
+    mkdir -p "$arbeit/prog"
+    printf '[Position]\r\nFormTop=135\r\nFormLeft=183\r\nFormHeight=306\r\nFormWidth=212\r\n' \
+        >"$arbeit/prog/data1.ini"
+    printf '[SpinEdit1]\r\nSpinwert=%s\r\n[SpinEdit2]\r\nSpinwert=%s\r\n[Position]\r\nFormTop=%s\r\nFormLeft=%s\r\nFormHeight=%s\r\nFormWidth=%s\r\n' \
+        "$breite" "$hoehe" "$oben" "$links" "$hoehe" "$breite" >"$arbeit/prog/data2.ini"
+}
+
 # Starts the program from a copy in $arbeit/prog (where its settings files
 # go); sets $programm_pid.
 programm_starten() {

@@ -3,6 +3,7 @@
 // from the colours the code asked for), and renders at a device pixel ratio.
 #pragma once
 
+#include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <QPalette>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace farbmessung {
 
@@ -49,6 +51,18 @@ inline Palette Dunkel() {
 inline Palette Kontrastreich() {
     return {"kontrast", Gefuellt(Qt::black, Qt::white, Qt::black, Qt::black, Qt::white,
                                  QColor(255, 255, 0), Qt::black, QColor(0, 160, 0), Qt::white)};
+}
+// The three by number (0 light, 1 dark, 2 high contrast), for parameterised
+// tests.
+inline Palette PaletteNr(int nr) {
+    switch (nr) {
+        case 0:
+            return Hell(QApplication::palette());
+        case 1:
+            return Dunkel();
+        default:
+            return Kontrastreich();
+    }
 }
 
 // Contrast as the accessibility guidelines count it, written out here anew.
@@ -102,6 +116,24 @@ inline QImage Gerendert(QWidget& widget, double verhaeltnis = 1.0) {
     bild.fill(QColor(255, 0, 255));
     widget.render(&bild);
     return bild;
+}
+
+// Runs of one colour along a pixel row (waagerecht) or column of an image.
+inline std::vector<int> Laeufe(const QImage& bild, QRgb farbe, bool waagerecht, int fest) {
+    std::vector<int> breiten;
+    int lauf = 0;
+    const int n = waagerecht ? bild.width() : bild.height();
+    for (int i = 0; i < n; ++i) {
+        const QRgb p = waagerecht ? bild.pixel(i, fest) : bild.pixel(fest, i);
+        if (p == farbe) {
+            ++lauf;
+        } else if (lauf > 0) {
+            breiten.push_back(lauf);
+            lauf = 0;
+        }
+    }
+    if (lauf > 0) breiten.push_back(lauf);
+    return breiten;
 }
 
 }  // namespace farbmessung

@@ -66,6 +66,25 @@ public:
         return zeile >= 0 && spalte >= 0 && zeile < Zeilen() && spalte < Spaltenzahl();
     }
 
+    // The cells as the table's children, row by row, `anzahl` of them.
+    QAccessibleInterface* Kind(int index, int anzahl) const {
+        if (index < 0 || index >= anzahl) return nullptr;
+        return ZelleBei(index / Spaltenzahl(), index % Spaltenzahl());
+    }
+    int KindIndex(const QAccessibleInterface* kind, int anzahl) const {
+        for (int i = 0; i < anzahl; ++i) {
+            if (Kind(i, anzahl) == kind) return i;
+        }
+        return -1;
+    }
+    QAccessibleInterface* KindBei(int x, int y, int anzahl) const {
+        for (int i = 0; i < anzahl; ++i) {
+            QAccessibleInterface* zelle = Kind(i, anzahl);
+            if (zelle->rect().contains(x, y)) return zelle;
+        }
+        return nullptr;
+    }
+
     QAccessibleInterface* SelektierteZelle() const {
         for (int z = 0; z < Zeilen(); ++z) {
             for (int s = 0; s < Spaltenzahl(); ++s) {
@@ -279,22 +298,12 @@ public:
         return QAccessibleWidget::text(t);
     }
     int childCount() const override { return Zeilen() * Spaltenzahl(); }
-    QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= childCount()) return nullptr;
-        return ZelleBei(index / Spaltenzahl(), index % Spaltenzahl());
-    }
+    QAccessibleInterface* child(int index) const override { return Kind(index, childCount()); }
     int indexOfChild(const QAccessibleInterface* kind) const override {
-        for (int i = 0; i < childCount(); ++i) {
-            if (child(i) == kind) return i;
-        }
-        return -1;
+        return KindIndex(kind, childCount());
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        for (int i = 0; i < childCount(); ++i) {
-            QAccessibleInterface* zelle = child(i);
-            if (zelle->rect().contains(x, y)) return zelle;
-        }
-        return nullptr;
+        return KindBei(x, y, childCount());
     }
     QAccessibleInterface* focusChild() const override {
         return widget()->hasFocus() ? SelektierteZelle() : nullptr;
@@ -381,22 +390,12 @@ public:
     QWindow* window() const override { return eltern_->window(); }
     QAccessibleInterface* parent() const override { return eltern_; }
     int childCount() const override { return isValid() ? Zeilen() * Spaltenzahl() : 0; }
-    QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= childCount()) return nullptr;
-        return ZelleBei(index / Spaltenzahl(), index % Spaltenzahl());
-    }
+    QAccessibleInterface* child(int index) const override { return Kind(index, childCount()); }
     int indexOfChild(const QAccessibleInterface* kind) const override {
-        for (int i = 0; i < childCount(); ++i) {
-            if (child(i) == kind) return i;
-        }
-        return -1;
+        return KindIndex(kind, childCount());
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        for (int i = 0; i < childCount(); ++i) {
-            QAccessibleInterface* zelle = child(i);
-            if (zelle->rect().contains(x, y)) return zelle;
-        }
-        return nullptr;
+        return KindBei(x, y, childCount());
     }
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name || !isValid()) return {};

@@ -64,16 +64,7 @@ double BildVerhaeltnis(TSpeedButton& knopf, double verhaeltnis = 1.0) {
 }
 
 struct Unit1KontrastTest : Form1Fixture, ::testing::WithParamInterface<int> {
-    farbmessung::Palette Palette() const {
-        switch (GetParam()) {
-            case 0:
-                return farbmessung::Hell(QApplication::palette());
-            case 1:
-                return farbmessung::Dunkel();
-            default:
-                return farbmessung::Kontrastreich();
-        }
-    }
+    farbmessung::Palette Palette() const { return farbmessung::PaletteNr(GetParam()); }
     QRect In(QWidget* w, QRect r) const { return r.translated(w->mapTo(form.get(), QPoint())); }
     QRect Von(QWidget* w) const { return In(w, w->rect()); }
 };

@@ -589,24 +589,6 @@ TEST_F(TCalendarBild, AuswahlIstMitUndOhneFokusHervorgehobenUndNurMitFokusGerahm
 
 // --- painted at the scale factors of a desktop ---
 
-// Runs of one colour along a row (waagerecht) or a column of an image.
-std::vector<int> Laeufe(const QImage& bild, QRgb farbe, bool waagerecht, int fest) {
-    std::vector<int> breiten;
-    int lauf = 0;
-    const int n = waagerecht ? bild.width() : bild.height();
-    for (int i = 0; i < n; ++i) {
-        const QRgb p = waagerecht ? bild.pixel(i, fest) : bild.pixel(fest, i);
-        if (p == farbe) {
-            ++lauf;
-        } else if (lauf > 0) {
-            breiten.push_back(lauf);
-            lauf = 0;
-        }
-    }
-    if (lauf > 0) breiten.push_back(lauf);
-    return breiten;
-}
-
 class TCalendarSkala : public TCalendarBild, public ::testing::WithParamInterface<double> {};
 
 // Measured from the painted pixels: all six lines across and all six down are
@@ -621,9 +603,9 @@ TEST_P(TCalendarSkala, GitterlinienSindGleichBreitUndDieAuswahlFuelltGenauIhreZe
     const QRgb linie = Rolle(QPalette::Mid);
     // Along the top pixel row of week row 3 and the left pixel column of the
     // Wednesdays: no text reaches there.
-    EXPECT_EQ(Laeufe(bild, linie, true, raster.ZellRechteck({0, 3}).Oben),
+    EXPECT_EQ(farbmessung::Laeufe(bild, linie, true, raster.ZellRechteck({0, 3}).Oben),
               std::vector<int>(6, breite));
-    EXPECT_EQ(Laeufe(bild, linie, false, raster.ZellRechteck({2, 0}).Links),
+    EXPECT_EQ(farbmessung::Laeufe(bild, linie, false, raster.ZellRechteck({2, 0}).Links),
               std::vector<int>(6, breite));
     QRect fuellung;
     for (int y = 0; y < bild.height(); ++y) {

@@ -53,22 +53,6 @@ TLokaleZeit Zeit(int jahr, int monat, int tag, int stunde = 10, int minute = 30,
     return TLokaleZeit{jahr, monat, tag, stunde, minute, sekunde, ms};
 }
 
-// Runs of one colour along a pixel row of an image.
-std::vector<int> Laeufe(const QImage& bild, QRgb farbe, int y) {
-    std::vector<int> breiten;
-    int lauf = 0;
-    for (int x = 0; x < bild.width(); ++x) {
-        if (bild.pixel(x, y) == farbe) {
-            ++lauf;
-        } else if (lauf > 0) {
-            breiten.push_back(lauf);
-            lauf = 0;
-        }
-    }
-    if (lauf > 0) breiten.push_back(lauf);
-    return breiten;
-}
-
 const TWochenregel Deutsch{2, 4};  // Monday first, ISO weeks
 const TWochenregel Usa{1, 1};      // Sunday first, the week of 1 January is week 1
 
@@ -478,7 +462,7 @@ TEST_P(TMonthCalendarSkala, HeuterahmenUmschliesstDieAuswahlUndAlleLinienSindGle
     EXPECT_EQ(rahmenFlaeche, g);
     EXPECT_EQ(fuellFlaeche, g.adjusted(strich, strich, -strich, -strich));
     const int mitteY = g.center().y();
-    EXPECT_EQ(Laeufe(bild, rahmen, mitteY), (std::vector<int>{strich, strich}));
+    EXPECT_EQ(farbmessung::Laeufe(bild, rahmen, true, mitteY), (std::vector<int>{strich, strich}));
 
     const QRgb linie = kalender_->palette().color(QPalette::Mid).rgb();
     ASSERT_GT(raster.Anzahl(), 4);

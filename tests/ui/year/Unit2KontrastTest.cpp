@@ -16,10 +16,8 @@
 
 #include "dates/Datumskern.h"
 #include "tests/dates/TestHilfen.h"
-#include "tests/support/Einstellungsordner.h"
 #include "tests/support/Farbmessung.h"
-#include "ui/main/Unit1.h"
-#include "ui/year/Unit2.h"
+#include "tests/ui/year/BeideFenster.h"
 
 namespace {
 
@@ -29,48 +27,8 @@ using farbmessung::Verhaeltnis;
 using testhilfen::D;
 using TRaster = TMonatsKalenderRaster;
 
-struct Unit2KontrastTest : ::testing::TestWithParam<int> {
-    QStringList meldungen;
-    TEinstellungsordner einstellungen;
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form;
-
-    void SetUp() override {
-        DatumseinstellungenSetzen(testhilfen::DeutscheEinstellungen());
-        // Friday 19 April 2024.
-        UhrSetzen([] { return TLokaleZeit{2024, 4, 19, 10, 0, 0, 0}; });
-        const auto melden = [this](const QString& text) { meldungen << text; };
-        form1 = std::make_unique<TForm1>(melden);
-        form1->EinstellungsDatei = [this] {
-            return einstellungen.Pfad(QStringLiteral("data1.ini"));
-        };
-        Form1 = form1.get();
-        form1->FormCreate();
-        form = std::make_unique<TForm2>(melden);
-        form->EinstellungsDatei = [this] {
-            return einstellungen.Pfad(QStringLiteral("data2.ini"));
-        };
-        Form2 = form.get();
-        form->FormCreate();
-    }
-    void TearDown() override {
-        Form2 = nullptr;
-        Form1 = nullptr;
-        form.reset();
-        form1.reset();
-        UhrSetzen({});
-    }
-
-    farbmessung::Palette Palette() const {
-        switch (GetParam()) {
-            case 0:
-                return farbmessung::Hell(QApplication::palette());
-            case 1:
-                return farbmessung::Dunkel();
-            default:
-                return farbmessung::Kontrastreich();
-        }
-    }
+struct Unit2KontrastTest : ::testing::TestWithParam<int>, TBeideFenster {
+    farbmessung::Palette Palette() const { return farbmessung::PaletteNr(GetParam()); }
 };
 
 TEST_P(Unit2KontrastTest, TexteUndMarkenStehenVonIhremGrundAb) {

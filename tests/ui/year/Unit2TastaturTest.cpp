@@ -12,12 +12,8 @@
 
 #include "dates/Datumskern.h"
 #include "tests/dates/TestHilfen.h"
-#include "tests/support/Einstellungsordner.h"
 #include "tests/support/Ereignisschreiber.h"
-#include "tests/support/Fehlermerker.h"
-#include "ui/main/Unit1.h"
-#include "ui/widgets/Ereignisse.h"
-#include "ui/year/Unit2.h"
+#include "tests/ui/year/BeideFenster.h"
 
 namespace {
 
@@ -25,42 +21,12 @@ using testhilfen::D;
 using testhilfen::DeutscheEinstellungen;
 
 // Both windows on Friday 19 April 2024, the year window shown and active.
-struct Unit2TastaturTest : ::testing::Test {
-    QStringList meldungen;
-    QStringList fehler;
-    TEinstellungsordner einstellungen;
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form;
-
+struct Unit2TastaturTest : ::testing::Test, TBeideFenster {
     void SetUp() override {
-        DatumseinstellungenSetzen(DeutscheEinstellungen());
-        UhrSetzen([] { return TLokaleZeit{2024, 4, 19, 10, 0, 0, 0}; });
-        FehlerAnzeigeSetzen(FehlerMerken(fehler));
-        const auto melden = [this](const QString& text) { meldungen << text; };
-        form1 = std::make_unique<TForm1>(melden);
-        form1->EinstellungsDatei = [this] {
-            return einstellungen.Pfad(QStringLiteral("data1.ini"));
-        };
-        Form1 = form1.get();
-        form1->FormCreate();
-        form = std::make_unique<TForm2>(melden);
-        form->EinstellungsDatei = [this] {
-            return einstellungen.Pfad(QStringLiteral("data2.ini"));
-        };
-        Form2 = form.get();
-        form->FormCreate();
         form->AussenGroesseSetzen(726, 510);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         Aktivieren(form.get());
-    }
-    void TearDown() override {
-        Form2 = nullptr;
-        Form1 = nullptr;
-        form.reset();
-        form1.reset();
-        FehlerAnzeigeSetzen({});
-        UhrSetzen({});
     }
     static void Aktivieren(QWidget* fenster) {
         fenster->activateWindow();

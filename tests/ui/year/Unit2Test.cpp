@@ -20,56 +20,22 @@
 
 #include "dates/Datumskern.h"
 #include "tests/dates/TestHilfen.h"
-#include "tests/support/Einstellungsordner.h"
-#include "tests/support/Fehlermerker.h"
-#include "ui/main/Unit1.h"
-#include "ui/widgets/Ereignisse.h"
+#include "tests/ui/year/BeideFenster.h"
 
 namespace {
 
 using testhilfen::D;
 using testhilfen::DeutscheEinstellungen;
 
-// Both windows on Friday 19 April 2024 with German names, on a settings folder
-// without files; messages and errors recorded instead of shown.
-struct Form2Fixture : ::testing::Test {
-    QStringList meldungen;
-    QStringList fehler;
-    TEinstellungsordner einstellungen;
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form;
+// The year window's close box counted.
+struct Form2Fixture : ::testing::Test, TBeideFenster {
     int schliessen = 0;
 
     void SetUp() override {
-        DatumseinstellungenSetzen(DeutscheEinstellungen());
-        UhrSetzen([] { return TLokaleZeit{2024, 4, 19, 10, 0, 0, 0}; });
-        FehlerAnzeigeSetzen(FehlerMerken(fehler));
-        const auto melden = [this](const QString& text) { meldungen << text; };
-        form1 = std::make_unique<TForm1>(melden);
-        form1->EinstellungsDatei = [this] {
-            return einstellungen.Pfad(QStringLiteral("data1.ini"));
-        };
-        Form1 = form1.get();
-        form1->FormCreate();
-        form = std::make_unique<TForm2>(melden);
-        form->EinstellungsDatei = [this] {
-            return einstellungen.Pfad(QStringLiteral("data2.ini"));
-        };
-        Form2 = form.get();
-        form->FormCreate();
         form->OnClose = [this] {
             ++schliessen;
             form->FormClose();
         };
-    }
-
-    void TearDown() override {
-        Form2 = nullptr;
-        Form1 = nullptr;
-        form.reset();
-        form1.reset();
-        FehlerAnzeigeSetzen({});
-        UhrSetzen({});
     }
 
     void Klick(TDate datum) {
