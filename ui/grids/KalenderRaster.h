@@ -14,6 +14,7 @@
 #include <string>
 
 #include "dates/Datum.h"
+#include "ui/grids/Rechteck.h"
 
 class TKalenderRaster {
 public:
@@ -28,15 +29,7 @@ public:
         friend bool operator==(const TZelle&, const TZelle&) = default;
     };
 
-    struct TRechteck {
-        int Links = 0;
-        int Oben = 0;
-        int Breite = 0;
-        int Hoehe = 0;
-        int Rechts() const { return Links + Breite; }  // the first pixel right of it
-        int Unten() const { return Oben + Hoehe; }     // the first pixel below it
-        friend bool operator==(const TRechteck&, const TRechteck&) = default;
-    };
+    using TRechteck = ::TRechteck;
 
     // Ways the selection moves by keyboard.
     enum class TZug {

@@ -12,6 +12,7 @@
 
 #include "dates/Datum.h"
 #include "dates/Wochenregel.h"
+#include "ui/grids/Rechteck.h"
 
 class TMonatsKalenderRaster {
 public:
@@ -31,16 +32,7 @@ public:
         int Rand = 4;         // around everything
     };
 
-    struct TRechteck {
-        int Links = 0;
-        int Oben = 0;
-        int Breite = 0;
-        int Hoehe = 0;
-        bool Enthaelt(int x, int y) const {
-            return x >= Links && x < Links + Breite && y >= Oben && y < Oben + Hoehe;
-        }
-        friend bool operator==(const TRechteck&, const TRechteck&) = default;
-    };
+    using TRechteck = ::TRechteck;
 
     struct TMonat {
         int Jahr = 0;

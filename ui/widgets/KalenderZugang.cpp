@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <map>
 
+#include "ui/widgets/Geraetepixel.h"
 #include "ui/widgets/TCalendar.h"
 #include "ui/widgets/TMonthCalendar.h"
 #include "ui/widgets/Texte.h"
@@ -24,10 +25,6 @@ QString Wochenname(int woche) {
 
 QRect Global(const QWidget* w, const QRect& r) {
     return r.isEmpty() ? QRect() : QRect(w->mapToGlobal(r.topLeft()), r.size());
-}
-
-QRect Q(const TMonatsKalenderRaster::TRechteck& r) {
-    return QRect(r.Links, r.Oben, r.Breite, r.Hoehe);
 }
 
 // What one cell is, computed when asked, so that it follows the grid.
@@ -350,27 +347,27 @@ public:
             daten.Rolle = QAccessible::ColumnHeader;
             if (tagesspalte < 0) {
                 daten.Name = QStringLiteral("Woche");
-                const QRect kopf = Q(r.KopfRechteck(i, 0));
-                const QRect woche = Q(r.WochenRechteck(i, 0));
+                const QRect kopf = AlsQRect(r.KopfRechteck(i, 0));
+                const QRect woche = AlsQRect(r.WochenRechteck(i, 0));
                 daten.Rechteck = Global(
                     kalender_, QRect(woche.left(), kopf.top(), woche.width(), kopf.height()));
             } else {
                 daten.Name = Tagesname(r.WochentagInSpalte(tagesspalte));
-                daten.Rechteck = Global(kalender_, Q(r.KopfRechteck(i, tagesspalte)));
+                daten.Rechteck = Global(kalender_, AlsQRect(r.KopfRechteck(i, tagesspalte)));
             }
             return daten;
         }
         if (tagesspalte < 0) {
             daten.Rolle = QAccessible::RowHeader;
             daten.Name = Wochenname(r.Woche(i, zeile - 1));
-            daten.Rechteck = Global(kalender_, Q(r.WochenRechteck(i, zeile - 1)));
+            daten.Rechteck = Global(kalender_, AlsQRect(r.WochenRechteck(i, zeile - 1)));
             return daten;
         }
         const TMonatsKalenderRaster::TTagZelle z = r.Zelle(i, zeile - 1, tagesspalte);
         if (!z.Belegt) return daten;  // blank: no day, no name
         daten.Tag = true;
         daten.Name = LangesDatum(z.Datum);
-        daten.Rechteck = Global(kalender_, Q(r.ZellRechteck(i, zeile - 1, tagesspalte)));
+        daten.Rechteck = Global(kalender_, AlsQRect(r.ZellRechteck(i, zeile - 1, tagesspalte)));
         daten.Selektiert = !z.Grau && z.Datum == r.Auswahl();
         daten.Fokussiert = daten.Selektiert && kalender_->hasFocus();
         return daten;
@@ -406,7 +403,7 @@ public:
     }
     void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
     QRect rect() const override {
-        return isValid() ? Global(kalender_, Q(kalender_->Raster().MonatsRechteck(Platz())))
+        return isValid() ? Global(kalender_, AlsQRect(kalender_->Raster().MonatsRechteck(Platz())))
                          : QRect();
     }
     QAccessible::Role role() const override { return QAccessible::Table; }
@@ -436,7 +433,7 @@ public:
         : QAccessibleWidget(kalender, QAccessible::Grouping) {
         const auto pfeil = [this](bool vor) {
             return [this, vor] {
-                return Global(widget(), Q(Kalender()->Raster().PfeilRechteck(vor)));
+                return Global(widget(), AlsQRect(Kalender()->Raster().PfeilRechteck(vor)));
             };
         };
         teile_[0] = Teil(
@@ -445,7 +442,7 @@ public:
             QAccessible::Button, [] { return QStringLiteral("Monate vor"); }, pfeil(true));
         teile_[2] = Teil(
             QAccessible::StaticText, [this] { return Kalender()->HeuteZeile(); },
-            [this] { return Global(widget(), Q(Kalender()->Raster().HeuteRechteck())); });
+            [this] { return Global(widget(), AlsQRect(Kalender()->Raster().HeuteRechteck())); });
     }
     ~TMonatsKalenderZugang() override {
         for (QAccessible::Id id : teile_) QAccessible::deleteAccessibleInterface(id);

@@ -22,8 +22,6 @@ namespace {
 // One notch of a common mouse wheel.
 constexpr int RadRaste = 120;
 
-QRect Q(const TKalenderRaster::TRechteck& r) { return QRect(r.Links, r.Oben, r.Breite, r.Hoehe); }
-
 }  // namespace
 
 TCalendar::TCalendar(QWidget* parent) : QWidget(parent), auswahl_(raster_.Selektiert()) {
@@ -136,10 +134,10 @@ void TCalendar::paintEvent(QPaintEvent* /*event*/) {
     // The few pixels that the division by 7 leaves at the right and bottom
     // edges stay in the window colour.
     for (int i = 1; i < TKalenderRaster::Spalten; ++i) {
-        maler.fillRect(Q(raster_.SenkrechteLinie(i)), linie);
+        maler.fillRect(AlsQRect(raster_.SenkrechteLinie(i)), linie);
     }
     for (int i = 1; i < TKalenderRaster::Zeilen; ++i) {
-        maler.fillRect(Q(raster_.WaagerechteLinie(i)), linie);
+        maler.fillRect(AlsQRect(raster_.WaagerechteLinie(i)), linie);
     }
     for (int zeile = 0; zeile < TKalenderRaster::Zeilen; ++zeile) {
         for (int spalte = 0; spalte < TKalenderRaster::Spalten; ++spalte) {
@@ -147,7 +145,7 @@ void TCalendar::paintEvent(QPaintEvent* /*event*/) {
             const bool kopf = zeile == 0;
             const bool selektiert = !kopf && zelle == auswahl_;
             maler.fillRect(
-                Q(raster_.ZellRechteck(zelle)),
+                AlsQRect(raster_.ZellRechteck(zelle)),
                 selektiert ? auswahlGrund : pal.color(kopf ? QPalette::Button : QPalette::Base));
         }
     }
@@ -156,7 +154,7 @@ void TCalendar::paintEvent(QPaintEvent* /*event*/) {
         QPen stift(auswahlText, 0, Qt::DotLine);
         maler.setPen(stift);
         maler.setBrush(Qt::NoBrush);
-        maler.drawRect(Q(raster_.ZellRechteck(auswahl_)).adjusted(0, 0, -1, -1));
+        maler.drawRect(AlsQRect(raster_.ZellRechteck(auswahl_)).adjusted(0, 0, -1, -1));
     }
     maler.restore();
 

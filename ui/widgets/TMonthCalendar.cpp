@@ -23,8 +23,6 @@ namespace {
 
 using TRaster = TMonatsKalenderRaster;
 
-QRect Q(const TRaster::TRechteck& r) { return QRect(r.Links, r.Oben, r.Breite, r.Hoehe); }
-
 // A check of the clock at least this often, so that a clock set by hand or a
 // machine waking from sleep is noticed soon.
 constexpr int LaengsteWartezeit = 10 * 60 * 1000;
@@ -37,7 +35,7 @@ QRect AuswahlRechteck(const TRaster& raster) {
             for (int spalte = 0; spalte < TRaster::Tagesspalten; ++spalte) {
                 const TRaster::TTagZelle z = raster.Zelle(i, zeile, spalte);
                 if (z.Belegt && !z.Grau && z.Datum == raster.Auswahl()) {
-                    return Q(raster.ZellRechteck(i, zeile, spalte));
+                    return AlsQRect(raster.ZellRechteck(i, zeile, spalte));
                 }
             }
         }
@@ -285,11 +283,11 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
     const TDate auswahl = raster_.Auswahl();
     const TDate heute = raster_.Heute();
     for (int i = 0; i < raster_.Anzahl(); ++i) {
-        const QRect monat = Q(raster_.MonatsRechteck(i));
+        const QRect monat = AlsQRect(raster_.MonatsRechteck(i));
         if (!monat.intersects(bereich)) continue;
 
         // Title band with month name and year.
-        const QRect titel = Q(raster_.TitelRechteck(i));
+        const QRect titel = AlsQRect(raster_.TitelRechteck(i));
         maler.fillRect(titel, titelGrund);
         const TRaster::TMonat mj = raster_.Monat(i);
         const QString titelTextS =
@@ -306,13 +304,13 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
         // Weekday header and the line below it.
         maler.setPen(text);
         for (int spalte = 0; spalte < TRaster::Tagesspalten; ++spalte) {
-            const QRect k = Q(raster_.KopfRechteck(i, spalte));
+            const QRect k = AlsQRect(raster_.KopfRechteck(i, spalte));
             const int tag = raster_.WochentagInSpalte(spalte);
             maler.drawStaticText(k.left() + (k.width() - kopfBreite_[tag]) / 2, k.top() + textOben,
                                  kopf_[tag]);
         }
-        const QRect erste = Q(raster_.ZellRechteck(i, 0, 0));
-        const QRect letzte = Q(raster_.ZellRechteck(i, TRaster::Wochenzeilen - 1, 6));
+        const QRect erste = AlsQRect(raster_.ZellRechteck(i, 0, 0));
+        const QRect letzte = AlsQRect(raster_.ZellRechteck(i, TRaster::Wochenzeilen - 1, 6));
         const int linksG = pinsel.Geraet(erste.left());
         pinsel.Fuellen(QRect(linksG, pinsel.Geraet(erste.top() - 2),
                              pinsel.Geraet(letzte.right() + 1) - linksG, pinsel.Strich()),
@@ -328,7 +326,7 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
             for (int zeile = 0; zeile < TRaster::Wochenzeilen; ++zeile) {
                 const int w = raster_.Woche(i, zeile);
                 if (w <= 0) continue;
-                const QRect r = Q(raster_.WochenRechteck(i, zeile));
+                const QRect r = AlsQRect(raster_.WochenRechteck(i, zeile));
                 maler.drawStaticText(r.left() + (r.width() - zahlenBreite_[w]) / 2,
                                      r.top() + textOben, zahlen_[w]);
             }
@@ -341,7 +339,7 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
             for (int spalte = 0; spalte < TRaster::Tagesspalten; ++spalte) {
                 const TRaster::TTagZelle z = raster_.Zelle(i, zeile, spalte);
                 if (!z.Belegt) continue;
-                const QRect r = Q(raster_.ZellRechteck(i, zeile, spalte));
+                const QRect r = AlsQRect(raster_.ZellRechteck(i, zeile, spalte));
                 const bool ausgewaehlt = z.Datum == auswahl && !z.Grau;
                 QColor farbe = z.Grau ? grau : text;
                 if (ausgewaehlt) {
@@ -370,7 +368,7 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
 
     // The arrows, in the title bands of the top row's outer months.
     for (const bool vor : {false, true}) {
-        const QRect p = Q(raster_.PfeilRechteck(vor));
+        const QRect p = AlsQRect(raster_.PfeilRechteck(vor));
         if (p.isEmpty() || !p.intersects(bereich)) continue;
         const int s = std::max(3, p.height() / 4);
         const QPoint mitte = p.center();
@@ -391,7 +389,7 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
     }
 
     // The today line: the mark, then "Heute: " and the date.
-    const QRect zeile = Q(raster_.HeuteRechteck());
+    const QRect zeile = AlsQRect(raster_.HeuteRechteck());
     if (zeile.intersects(bereich) && zeile.height() > 0) {
         const int markeBreite = masse.ZellBreite;
         const QRect marke(zeile.left() + 4, zeile.top() + (zeile.height() - masse.ZellHoehe) / 2,

@@ -23,6 +23,7 @@
 #include "tests/dates/TestHilfen.h"
 #include "tests/support/Farbmessung.h"
 #include "ui/widgets/Farbwahl.h"
+#include "ui/widgets/Geraetepixel.h"
 #include "ui/widgets/TCalendar.h"
 
 namespace {
@@ -615,7 +616,7 @@ TEST_P(TCalendarSkala, GitterlinienSindGleichBreitUndDieAuswahlFuelltGenauIhreZe
     }
     const auto zelle =
         raster.ZellRechteck({kalender_->SelektierteSpalte(), kalender_->SelektierteZeile()});
-    EXPECT_EQ(fuellung, QRect(zelle.Links, zelle.Oben, zelle.Breite, zelle.Hoehe));
+    EXPECT_EQ(fuellung, AlsQRect(zelle));
 }
 
 INSTANTIATE_TEST_SUITE_P(TCalendar, TCalendarSkala, ::testing::Values(1.0, 1.25, 1.5, 1.75, 2.0));

@@ -27,6 +27,7 @@
 #include "tests/ui/grids/MonatsKalenderDruck.h"
 #include "ui/widgets/Ereignisse.h"
 #include "ui/widgets/Farbwahl.h"
+#include "ui/widgets/Geraetepixel.h"
 #include "ui/widgets/TForm.h"
 #include "ui/widgets/TMonthCalendar.h"
 #include "ui/widgets/Texte.h"
@@ -286,7 +287,7 @@ TEST_F(TMonthCalendarTest, FokusMaltNurDieZelleDerAuswahlNeu) {
             const TRaster::TTagZelle z = r.Zelle(0, zeile, spalte);
             if (z.Belegt && !z.Grau && z.Datum == Wert(2024, 2, 5)) {
                 const TRaster::TRechteck e = r.ZellRechteck(0, zeile, spalte);
-                zelle = QRect(e.Links, e.Oben, e.Breite, e.Hoehe);
+                zelle = AlsQRect(e);
             }
         }
     }

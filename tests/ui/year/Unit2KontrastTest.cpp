@@ -18,6 +18,7 @@
 #include "tests/dates/TestHilfen.h"
 #include "tests/support/Farbmessung.h"
 #include "tests/ui/year/BeideFenster.h"
+#include "ui/widgets/Geraetepixel.h"
 
 namespace {
 
@@ -47,38 +48,35 @@ TEST_P(Unit2KontrastTest, TexteUndMarkenStehenVonIhremGrundAb) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return k->hasFocus(); }));
     const QImage bild = Gerendert(*k);
     const TRaster& r = k->Raster();
-    const auto Q = [](const TRaster::TRechteck& x) {
-        return QRect(x.Links, x.Oben, x.Breite, x.Hoehe);
-    };
 
     int i = 0, zeile = 0, spalte = 0;
     ASSERT_TRUE(r.ZelleVon(D(2024, 4, 10), i, zeile, spalte));
-    const QRect auswahl = Q(r.ZellRechteck(i, zeile, spalte));
+    const QRect auswahl = AlsQRect(r.ZellRechteck(i, zeile, spalte));
     ASSERT_TRUE(r.ZelleVon(D(2024, 4, 19), i, zeile, spalte));
-    const QRect heute = Q(r.ZellRechteck(i, zeile, spalte));
+    const QRect heute = AlsQRect(r.ZellRechteck(i, zeile, spalte));
     ASSERT_TRUE(r.ZelleVon(D(2024, 4, 2), i, zeile, spalte));
-    const QRect tag = Q(r.ZellRechteck(i, zeile, spalte));
+    const QRect tag = AlsQRect(r.ZellRechteck(i, zeile, spalte));
     // A day of a neighbouring month: before the first shown month's day 1.
     QRect grau;
     for (int s = 0; s < 7 && grau.isEmpty(); ++s) {
         const TRaster::TTagZelle z = r.Zelle(0, 0, s);
-        if (z.Belegt && z.Grau) grau = Q(r.ZellRechteck(0, 0, s));
+        if (z.Belegt && z.Grau) grau = AlsQRect(r.ZellRechteck(0, 0, s));
     }
     ASSERT_FALSE(grau.isEmpty());
-    const QRgb fenster = farbmessung::Grund(bild, Q(r.MonatsRechteck(0)));
+    const QRgb fenster = farbmessung::Grund(bild, AlsQRect(r.MonatsRechteck(0)));
     const QRgb fuellung = farbmessung::Grund(bild, auswahl);
     double fokus = 1.0;
     for (int x = auswahl.left(); x <= auswahl.right(); ++x) {
         fokus = std::max(fokus, Verhaeltnis(bild.pixel(x, auswahl.top() + 1), fuellung));
     }
-    const QRect heuteZeile = Q(r.HeuteRechteck());
+    const QRect heuteZeile = AlsQRect(r.HeuteRechteck());
     const int textLinks = heuteZeile.left() + r.Masse().ZellBreite + 8;
     const std::vector<std::pair<std::string, std::pair<double, double>>> messungen = {
         {"Tageszahl", {TextVerhaeltnis(bild, tag), 4.5}},
         {"Nachbarmonatstag", {TextVerhaeltnis(bild, grau), 4.5}},
-        {"Wochennummer", {TextVerhaeltnis(bild, Q(r.WochenRechteck(0, 1))), 4.5}},
-        {"Wochentag", {TextVerhaeltnis(bild, Q(r.KopfRechteck(0, 1))), 4.5}},
-        {"Titel", {TextVerhaeltnis(bild, Q(r.TitelRechteck(1))), 4.5}},
+        {"Wochennummer", {TextVerhaeltnis(bild, AlsQRect(r.WochenRechteck(0, 1))), 4.5}},
+        {"Wochentag", {TextVerhaeltnis(bild, AlsQRect(r.KopfRechteck(0, 1))), 4.5}},
+        {"Titel", {TextVerhaeltnis(bild, AlsQRect(r.TitelRechteck(1))), 4.5}},
         {"Heutezeile",
          {TextVerhaeltnis(bild, QRect(textLinks, heuteZeile.top(), heuteZeile.right() - textLinks,
                                       heuteZeile.height())),
