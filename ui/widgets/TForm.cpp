@@ -51,12 +51,14 @@ int TForm::VertikaleDekoration() const {
 
 int TForm::HorizontaleDekoration() const { return frameGeometry().width() - geometry().width(); }
 
+bool TForm::GerundetGleich(int gelesen, int angewandt) const {
+    // At a ratio of 1 every reading is exact; otherwise frame and client are
+    // each rounded to logical pixels and their sum may be one off.
+    return devicePixelRatioF() != 1.0 && std::abs(gelesen - angewandt) <= 1;
+}
+
 int TForm::Abgelesen(int gelesen, const std::optional<int>& angewandt) const {
-    // At a whole ratio of 1 every reading is exact; otherwise frame and client
-    // are each rounded to logical pixels and their sum may be one off.
-    const bool gerundet = devicePixelRatioF() != 1.0;
-    if (gerundet && angewandt && std::abs(gelesen - *angewandt) <= 1) return *angewandt;
-    return gelesen;
+    return angewandt && GerundetGleich(gelesen, *angewandt) ? *angewandt : gelesen;
 }
 
 int TForm::Left() const { return Abgelesen(frameGeometry().left(), angewandt_.Links); }
@@ -141,9 +143,9 @@ void TForm::resizeEvent(QResizeEvent* event) {
     // At a scale factor the size the window system reports back can be a
     // pixel off the one asked for; that is the program's size, not the user's.
     const QSize zurueck = event->size();
-    const bool gerundet = devicePixelRatioF() != 1.0 && angefordert_.isValid() &&
-                          std::abs(zurueck.width() - angefordert_.width()) <= 1 &&
-                          std::abs(zurueck.height() - angefordert_.height()) <= 1;
+    const bool gerundet = angefordert_.isValid() &&
+                          GerundetGleich(zurueck.width(), angefordert_.width()) &&
+                          GerundetGleich(zurueck.height(), angefordert_.height());
     if (event->spontaneous() && zurueck != angefordert_ && !gerundet) {
         // The user resized the window: from now on its size is its own.
         ziel_ = QSize();

@@ -91,6 +91,8 @@ private:
     struct TAngewandt {
         std::optional<int> Links, Oben, Breite, Hoehe;
     };
+    // A reading at most one pixel off what was applied, at a scale factor.
+    bool GerundetGleich(int gelesen, int angewandt) const;
     int Abgelesen(int gelesen, const std::optional<int>& angewandt) const;
     TAngewandt angewandt_;
 };

@@ -30,17 +30,11 @@ constexpr int LaengsteWartezeit = 10 * 60 * 1000;
 // The cell of the selected day where it is shown (not as a grey neighbour
 // day); empty when no month shows it.
 QRect AuswahlRechteck(const TRaster& raster) {
-    for (int i = 0; i < raster.Anzahl(); ++i) {
-        for (int zeile = 0; zeile < TRaster::Wochenzeilen; ++zeile) {
-            for (int spalte = 0; spalte < TRaster::Tagesspalten; ++spalte) {
-                const TRaster::TTagZelle z = raster.Zelle(i, zeile, spalte);
-                if (z.Belegt && !z.Grau && z.Datum == raster.Auswahl()) {
-                    return AlsQRect(raster.ZellRechteck(i, zeile, spalte));
-                }
-            }
-        }
-    }
-    return {};
+    int i = 0;
+    int zeile = 0;
+    int spalte = 0;
+    if (!raster.ZelleVon(raster.Auswahl(), i, zeile, spalte)) return {};
+    return AlsQRect(raster.ZellRechteck(i, zeile, spalte));
 }
 
 // The frame that marks today, in the cell and in the today line; on a ground
