@@ -10,7 +10,6 @@
 #include <QResizeEvent>
 #include <QWheelEvent>
 #include <algorithm>
-#include <cmath>
 
 #include "ui/widgets/Ereignisse.h"
 #include "ui/widgets/Farbwahl.h"
@@ -76,12 +75,7 @@ void TCalendar::Geaendert() {
 }
 
 QRect TCalendar::ZellRechteck(int spalte, int zeile) const {
-    const TKalenderRaster::TRechteck r = raster_.ZellRechteck({spalte, zeile});
-    const double v = raster_.PixelVerhaeltnis();
-    const auto logisch = [v](int geraet) { return static_cast<int>(std::lround(geraet / v)); };
-    const int links = logisch(r.Links);
-    const int oben = logisch(r.Oben);
-    return QRect(links, oben, logisch(r.Rechts()) - links, logisch(r.Unten()) - oben);
+    return AlsQRect(raster_.Mass().Logisch(raster_.ZellRechteck({spalte, zeile})));
 }
 
 QString TCalendar::ZellText(int spalte, int zeile) const {
@@ -119,8 +113,8 @@ void TCalendar::paintEvent(QPaintEvent* /*event*/) {
     const QPalette& pal = palette();
     maler.fillRect(rect(), pal.color(QPalette::Base));
     // Laid out for what is painted on, so that lines and fills meet whole device pixels.
-    const double v = GeraetePixel(maler);
-    GroessenBerechnen(v);
+    TGeraetePinsel pinsel(maler);
+    GroessenBerechnen(pinsel.Mass().Verhaeltnis());
     if (raster_.SpaltenBreite() <= 0 || raster_.ZeilenHoehe() <= 0) return;
 
     const QColor auswahlGrund = AuswahlGrund(pal);
@@ -128,36 +122,30 @@ void TCalendar::paintEvent(QPaintEvent* /*event*/) {
     const QColor linie = pal.color(QPalette::Mid);
     const QFontMetrics metrik(font());
 
-    // Lines, fills and the focus frame in device pixels; the texts in logical ones.
-    maler.save();
-    maler.scale(1.0 / v, 1.0 / v);
     // The few pixels that the division by 7 leaves at the right and bottom
     // edges stay in the window colour.
     for (int i = 1; i < TKalenderRaster::Spalten; ++i) {
-        maler.fillRect(AlsQRect(raster_.SenkrechteLinie(i)), linie);
+        pinsel.Fuellen(raster_.SenkrechteLinie(i), linie);
     }
     for (int i = 1; i < TKalenderRaster::Zeilen; ++i) {
-        maler.fillRect(AlsQRect(raster_.WaagerechteLinie(i)), linie);
+        pinsel.Fuellen(raster_.WaagerechteLinie(i), linie);
     }
     for (int zeile = 0; zeile < TKalenderRaster::Zeilen; ++zeile) {
         for (int spalte = 0; spalte < TKalenderRaster::Spalten; ++spalte) {
             const TZelle zelle{spalte, zeile};
             const bool kopf = zeile == 0;
             const bool selektiert = !kopf && zelle == auswahl_;
-            maler.fillRect(
-                AlsQRect(raster_.ZellRechteck(zelle)),
+            pinsel.Fuellen(
+                raster_.ZellRechteck(zelle),
                 selektiert ? auswahlGrund : pal.color(kopf ? QPalette::Button : QPalette::Base));
         }
     }
     if (hasFocus() && auswahl_.Zeile >= TKalenderRaster::ErsteWochenzeile) {
         // One device pixel wide, on the selected cell's edge.
-        QPen stift(auswahlText, 0, Qt::DotLine);
-        maler.setPen(stift);
-        maler.setBrush(Qt::NoBrush);
-        maler.drawRect(AlsQRect(raster_.ZellRechteck(auswahl_)).adjusted(0, 0, -1, -1));
+        pinsel.Punktrahmen(raster_.ZellRechteck(auswahl_), auswahlText);
     }
-    maler.restore();
 
+    const TGeraetemass& mass = pinsel.Mass();
     for (int zeile = 0; zeile < TKalenderRaster::Zeilen; ++zeile) {
         for (int spalte = 0; spalte < TKalenderRaster::Spalten; ++spalte) {
             const QString text = ZellText(spalte, zeile);
@@ -167,17 +155,14 @@ void TCalendar::paintEvent(QPaintEvent* /*event*/) {
             const TKalenderRaster::TRechteck r = raster_.ZellRechteck(zelle);
             // Centred as in whole pixels: at a ratio of 1 the left edge is the
             // cell's plus (cell width - text width) div 2, the top likewise.
-            const int textBreite =
-                static_cast<int>(std::lround(metrik.horizontalAdvance(text) * v));
-            const int textHoehe = static_cast<int>(std::lround(metrik.height() * v));
-            const double links = (r.Links + (r.Breite - textBreite) / 2) / v;
-            const double oben = (r.Oben + (r.Hoehe - textHoehe) / 2) / v;
+            const QPointF ecke = pinsel.Logisch(mass.MittigLinks(r, metrik.horizontalAdvance(text)),
+                                                mass.MittigOben(r, metrik.height()));
             maler.save();
-            maler.setClipRect(QRectF(r.Links / v, r.Oben / v, r.Breite / v, r.Hoehe / v));
+            maler.setClipRect(pinsel.Logisch(r));
             maler.setPen(!kopf && zelle == auswahl_
                              ? auswahlText
                              : pal.color(kopf ? QPalette::ButtonText : QPalette::Text));
-            maler.drawText(QPointF(links, oben + metrik.ascent()), text);
+            maler.drawText(ecke + QPointF(0, metrik.ascent()), text);
             maler.restore();
         }
     }

@@ -55,7 +55,8 @@ public:
     // The line at the bottom: "Heute: " and today's date text.
     QString HeuteZeile() const;
 
-    // Layout and content as painted, in the control's coordinates.
+    // Layout and content as painted: rectangles in the device pixels of the
+    // last paint (or of the screen), points in the control's logical pixels.
     const TMonatsKalenderRaster& Raster() const { return raster_; }
 
     // Opened by the context menu event.
@@ -82,6 +83,12 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // What the parts of a paint share: painter, brush, colours and fonts.
+    struct TMalzeug;
+    void TitelMalen(TMalzeug& z, int i) const;
+    void TageMalen(TMalzeug& z, int i) const;
+    void HeuteZeileMalen(TMalzeug& z) const;
+
     void MasseBerechnen();
     void KopfVorbereiten();
     void WeckerStellen();

@@ -444,12 +444,18 @@ TEST_P(TMonthCalendarSkala, HeuterahmenUmschliesstDieAuswahlUndAlleLinienSindGle
     const int strich = std::max(1, static_cast<int>(std::lround(s)));
     const auto geraet = [s](int logisch) { return static_cast<int>(std::lround(logisch * s)); };
     const QImage bild = farbmessung::Gerendert(*kalender_, s);
-    const TRaster& raster = kalender_->Raster();
+    // The model's rectangles in device pixels of the render, and the same
+    // layout in logical pixels, rounded here.
+    const TRaster& geraetRaster = kalender_->Raster();
+    ASSERT_EQ(geraetRaster.PixelVerhaeltnis(), s);
+    TRaster raster = geraetRaster;
+    raster.SetPixelVerhaeltnis(1.0);
     int i = 0, zeile = 0, spalte = 0;
     ASSERT_TRUE(raster.ZelleVon(Wert(2024, 2, 5), i, zeile, spalte));
     const TRaster::TRechteck z = raster.ZellRechteck(i, zeile, spalte);
     const QRect g(geraet(z.Links), geraet(z.Oben), geraet(z.Links + z.Breite) - geraet(z.Links),
                   geraet(z.Oben + z.Hoehe) - geraet(z.Oben));
+    EXPECT_EQ(AlsQRect(geraetRaster.ZellRechteck(i, zeile, spalte)), g);
     const QRgb rahmen = kalender_->HeuteRahmenFarbe().rgb();
     const QRgb fuellung = AuswahlGrund(kalender_->palette()).rgb();
     QRect rahmenFlaeche, fuellFlaeche;
