@@ -26,6 +26,7 @@ constexpr int RadRaste = 120;
 TCalendar::TCalendar(QWidget* parent) : QWidget(parent), auswahl_(raster_.Selektiert()) {
     setFocusPolicy(Qt::StrongFocus);
     GroessenBerechnen(devicePixelRatioF());
+    texte_.SetSchrift(font());
 }
 
 TDate TCalendar::CalendarDate() const { return raster_.Datum(); }
@@ -146,24 +147,38 @@ void TCalendar::paintEvent(QPaintEvent* /*event*/) {
     }
 
     const TGeraetemass& mass = pinsel.Mass();
+    const int textHoehe = metrik.height();
+    const QPointF aufGrundlinie(0, metrik.ascent());
+    QColor stiftFarbe;
     for (int zeile = 0; zeile < TKalenderRaster::Zeilen; ++zeile) {
+        const bool kopf = zeile == 0;
         for (int spalte = 0; spalte < TKalenderRaster::Spalten; ++spalte) {
-            const QString text = ZellText(spalte, zeile);
-            if (text.isEmpty()) continue;
             const TZelle zelle{spalte, zeile};
-            const bool kopf = zeile == 0;
+            const int tag = kopf ? 0 : raster_.TagInZelle(zelle);
+            if (!kopf && tag == 0) continue;
+            const TTextvorrat::TText& text =
+                kopf ? texte_.Kopf((raster_.StartOfWeek() + spalte) % 7 + 1) : texte_.Zahl(tag);
             const TKalenderRaster::TRechteck r = raster_.ZellRechteck(zelle);
+            const QColor farbe = !kopf && zelle == auswahl_
+                                     ? auswahlText
+                                     : pal.color(kopf ? QPalette::ButtonText : QPalette::Text);
+            if (farbe != stiftFarbe) {
+                stiftFarbe = farbe;
+                maler.setPen(farbe);
+            }
             // Centred as in whole pixels: at a ratio of 1 the left edge is the
             // cell's plus (cell width - text width) div 2, the top likewise.
-            const QPointF ecke = pinsel.Logisch(mass.MittigLinks(r, metrik.horizontalAdvance(text)),
-                                                mass.MittigOben(r, metrik.height()));
-            maler.save();
-            maler.setClipRect(pinsel.Logisch(r));
-            maler.setPen(!kopf && zelle == auswahl_
-                             ? auswahlText
-                             : pal.color(kopf ? QPalette::ButtonText : QPalette::Text));
-            maler.drawText(ecke + QPointF(0, metrik.ascent()), text);
-            maler.restore();
+            const QPointF ecke =
+                pinsel.Logisch(mass.MittigLinks(r, text.Breite), mass.MittigOben(r, textHoehe));
+            // Cut to its cell only where it does not fit: a clip costs as much
+            // as the text.
+            const bool passt =
+                mass.Geraet(text.Breite) <= r.Breite && mass.Geraet(textHoehe) <= r.Hoehe;
+            if (!passt) maler.setClipRect(pinsel.Logisch(r));
+            // Drawn, not as the static text: at a fractional ratio that would
+            // smooth the strokes onto other device pixels than before.
+            maler.drawText(ecke + aufGrundlinie, text.Text.text());
+            if (!passt) maler.setClipping(false);
         }
     }
 }
@@ -178,6 +193,7 @@ void TCalendar::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // A new palette or style, or a screen of another pixel ratio: painted anew.
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) update();
+    if (event->type() == QEvent::FontChange) texte_.SetSchrift(font());
 }
 
 void TCalendar::mousePressEvent(QMouseEvent* event) {

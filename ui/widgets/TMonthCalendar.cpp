@@ -145,15 +145,7 @@ void TMonthCalendar::MasseBerechnen() {
         breiteste = std::max(
             breiteste, metrik.horizontalAdvance(AusUtf8(Datumseinstellungen().KurzeTagesnamen[t])));
     }
-    for (std::size_t n = 1; n < zahlen_.size(); ++n) {
-        const QString zahl = QString::number(n);
-        zahlen_[n] = QStaticText(zahl);
-        zahlen_[n].setTextFormat(Qt::PlainText);
-        zahlen_[n].prepare(QTransform(), font());
-        zahlenBreite_[n] = metrik.horizontalAdvance(zahl);
-    }
-
-    kopfBreite_.fill(-1);  // laid out again at the next paint, in this font
+    texte_.SetSchrift(font());
     TRaster::TMasse m;
     m.ZellBreite = breiteste + std::max(6, h / 2);
     m.ZellHoehe = h + std::max(2, h / 5);
@@ -170,18 +162,6 @@ QSize TMonthCalendar::sizeHint() const {
     const TRaster::TMasse& m = raster_.Masse();
     return QSize(raster_.MonatsBreite() + 2 * m.Rand,
                  raster_.MonatsHoehe() + m.HeuteHoehe + 2 * m.Rand);
-}
-
-void TMonthCalendar::KopfVorbereiten() {
-    const TDatumseinstellungen& einst = Datumseinstellungen();
-    for (int tag = 1; tag <= 7; ++tag) {
-        const QString name = AusUtf8(einst.KurzeTagesnamen[tag]);
-        if (name == kopf_[tag].text() && kopfBreite_[tag] >= 0) continue;
-        kopf_[tag] = QStaticText(name);
-        kopf_[tag].setTextFormat(Qt::PlainText);
-        kopf_[tag].prepare(QTransform(), font());
-        kopfBreite_[tag] = QFontMetrics(font()).horizontalAdvance(name);
-    }
 }
 
 void TMonthCalendar::resizeEvent(QResizeEvent* event) {
@@ -248,7 +228,6 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
                pal.color(QPalette::HighlightedText),
                HeuteRahmenFarbe()};
 
-    KopfVorbereiten();
     for (int i = 0; i < raster_.Anzahl(); ++i) {
         if (!Schneiden(raster_.MonatsRechteck(i), z.Bereich)) continue;
         TitelMalen(z, i);
@@ -299,14 +278,15 @@ void TMonthCalendar::TitelMalen(TMalzeug& z, int i) const {
 // beside them, and the days: the selected one filled, today framed.
 void TMonthCalendar::TageMalen(TMalzeug& z, int i) const {
     // Texts are placed in logical pixels, by their top edge.
-    const auto zeichnen = [&](const TRechteck& r, const QStaticText& text, int breite) {
+    const auto zeichnen = [&](const TRechteck& r, const TTextvorrat::TText& text) {
         const QRect l = Logisch(raster_, r);
-        z.Maler.drawStaticText(l.left() + (l.width() - breite) / 2, l.top() + z.TextOben, text);
+        z.Maler.drawStaticText(l.left() + (l.width() - text.Breite) / 2, l.top() + z.TextOben,
+                               text.Text);
     };
     z.Maler.setPen(z.Text);
     for (int spalte = 0; spalte < TRaster::Tagesspalten; ++spalte) {
         const int tag = raster_.WochentagInSpalte(spalte);
-        zeichnen(raster_.KopfRechteck(i, spalte), kopf_[tag], kopfBreite_[tag]);
+        zeichnen(raster_.KopfRechteck(i, spalte), texte_.Kopf(tag));
     }
     z.Pinsel.Fuellen(raster_.KopfLinie(i), z.Linie);
 
@@ -315,7 +295,7 @@ void TMonthCalendar::TageMalen(TMalzeug& z, int i) const {
         // In the text colour, so that they stand apart from the grey days.
         for (int zeile = 0; zeile < TRaster::Wochenzeilen; ++zeile) {
             const int w = raster_.Woche(i, zeile);
-            if (w > 0) zeichnen(raster_.WochenRechteck(i, zeile), zahlen_[w], zahlenBreite_[w]);
+            if (w > 0) zeichnen(raster_.WochenRechteck(i, zeile), texte_.Zahl(w));
         }
     }
 
@@ -338,7 +318,7 @@ void TMonthCalendar::TageMalen(TMalzeug& z, int i) const {
                 stiftFarbe = farbe;
                 z.Maler.setPen(farbe);
             }
-            zeichnen(r, zahlen_[zelle.Tag], zahlenBreite_[zelle.Tag]);
+            zeichnen(r, texte_.Zahl(zelle.Tag));
             // On the same device pixels as the fill, so the fill never shows
             // outside the frame.
             const int s = z.Pinsel.Strich();

@@ -5,17 +5,16 @@
 
 #include <QColor>
 #include <QPointer>
-#include <QStaticText>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
-#include <array>
 #include <functional>
 
 #include "dates/Datum.h"
 #include "dates/Wochenregel.h"
 #include "ui/grids/MonatsKalenderRaster.h"
 #include "ui/widgets/KalenderZugang.h"
+#include "ui/widgets/Textvorrat.h"
 
 class QMenu;
 
@@ -90,7 +89,6 @@ private:
     void HeuteZeileMalen(TMalzeug& z) const;
 
     void MasseBerechnen();
-    void KopfVorbereiten();
     void WeckerStellen();
     void RegelAnwenden(const TWochenregel& regel);
 
@@ -100,14 +98,7 @@ private:
     bool gedrueckt_ = false;  // the left button went down inside the control
     // A week rule was set; the locale's no longer counts.
     bool eigeneRegel_ = false;
-    int radRest_ = 0;  // wheel turn short of a whole notch
-    // The numbers 1..53 laid out once for the font in use, with their widths:
-    // laying out text anew for every cell would cost most of a repaint.
-    std::array<QStaticText, 54> zahlen_;
-    std::array<int, 54> zahlenBreite_{};
-    // The short weekday names by weekday number (1 = Sunday); a width below 0
-    // means not yet laid out.
-    std::array<QStaticText, 8> kopf_;
-    std::array<int, 8> kopfBreite_{};
+    int radRest_ = 0;    // wheel turn short of a whole notch
+    TTextvorrat texte_;  // numbers and weekday names in the control's font
     TAuswahlMelder melder_{this, [this] { return Date(); }};
 };
