@@ -1,7 +1,7 @@
 // Month steps and "Zeigen" on the main window, each followed by a repaint of
 // the whole window, against a window of Qt's own widgets doing the same, in
 // turns (offscreen):
-//   monatsschritte [ROUNDS [STEPS]]
+//   monatsschritte [ROUNDS [STEPS [monat|zeigen]]]   (both without the third)
 // The yardstick is a main window of the same size with a menu bar, a frame,
 // the same buttons, labels, edit fields and stepper at the same places, and a
 // default QCalendarWidget where the month grid is, with a change handler that
@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "bench/Vergleich.h"
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");  // figures with a decimal point, whatever the locale
     const int runden = argc > 1 ? std::atoi(argv[1]) : 21;
     const int schritte = argc > 2 ? std::max(1, std::atoi(argv[2])) : 200;
+    const std::string nur = argc > 3 ? argv[3] : "";
 
     TForm1 form([](const QString&) {});
     Form1 = &form;
@@ -164,42 +166,47 @@ int main(int argc, char** argv) {
     // Far from the range's end: 21 rounds of 200 steps forward are 350 years.
     form.Calendar1->SetYear(1000);
     qt.kalender->setSelectedDate(QDate(1000, 1, 1));
-    vergleich::Vergleichen(
-        "Monat vor, the whole window painted", "ms per step", runden,
-        {"TForm1", [&] { return unsereRunde([&](int) { form.SpeedButton2Click(); }); }},
-        {"QCalendarWidget window", [&] {
-             return qtRunde([&](int) {
-                 qt.kalender->setSelectedDate(qt.kalender->selectedDate().addMonths(1));
-             });
-         }});
-    std::printf("  longest step: TForm1 %.3f ms, Qt %.3f ms\n", unserLaengster.ms, qtLaengster.ms);
-
-    // Dates spread over the whole range, written as a user would type them.
-    std::vector<QString> texte;
-    for (int i = 0; i < 997; ++i) {
-        const TDate datum = MinDatum + (MaxDatum - MinDatum) * i / 997.0;
-        texte.push_back(AusUtf8(DatumFormatieren("dd.mm.yyyy", datum)));
+    if (nur != "zeigen") {
+        vergleich::Vergleichen(
+            "Monat vor, the whole window painted", "ms per step", runden,
+            {"TForm1", [&] { return unsereRunde([&](int) { form.SpeedButton2Click(); }); }},
+            {"QCalendarWidget window", [&] {
+                 return qtRunde([&](int) {
+                     qt.kalender->setSelectedDate(qt.kalender->selectedDate().addMonths(1));
+                 });
+             }});
+        std::printf("  longest step: TForm1 %.3f ms, Qt %.3f ms\n", unserLaengster.ms,
+                    qtLaengster.ms);
     }
-    const auto text = [&](int i) { return texte[static_cast<std::size_t>(i) % texte.size()]; };
-    unserLaengster = {};
-    qtLaengster = {};
-    vergleich::Vergleichen("Zeigen, the whole window painted", "ms per step", runden,
-                           {"TForm1",
-                            [&] {
-                                return unsereRunde([&](int i) {
-                                    form.Edit1->SetText(text(i));
-                                    form.SpeedButton4Click();
-                                });
-                            }},
-                           {"QCalendarWidget window", [&] {
-                                return qtRunde([&](int i) {
-                                    qt.eingabe->setText(text(i));
-                                    const QDate d = qt.locale.toDate(qt.eingabe->text(),
-                                                                     QStringLiteral("dd.MM.yyyy"));
-                                    if (d.isValid()) qt.kalender->setSelectedDate(d);
-                                });
-                            }});
-    std::printf("  longest step: TForm1 %.3f ms, Qt %.3f ms\n", unserLaengster.ms, qtLaengster.ms);
+    if (nur != "monat") {
+        // Dates spread over the whole range, written as a user would type them.
+        std::vector<QString> texte;
+        for (int i = 0; i < 997; ++i) {
+            const TDate datum = MinDatum + (MaxDatum - MinDatum) * i / 997.0;
+            texte.push_back(AusUtf8(DatumFormatieren("dd.mm.yyyy", datum)));
+        }
+        const auto text = [&](int i) { return texte[static_cast<std::size_t>(i) % texte.size()]; };
+        unserLaengster = {};
+        qtLaengster = {};
+        vergleich::Vergleichen("Zeigen, the whole window painted", "ms per step", runden,
+                               {"TForm1",
+                                [&] {
+                                    return unsereRunde([&](int i) {
+                                        form.Edit1->SetText(text(i));
+                                        form.SpeedButton4Click();
+                                    });
+                                }},
+                               {"QCalendarWidget window", [&] {
+                                    return qtRunde([&](int i) {
+                                        qt.eingabe->setText(text(i));
+                                        const QDate d = qt.locale.toDate(
+                                            qt.eingabe->text(), QStringLiteral("dd.MM.yyyy"));
+                                        if (d.isValid()) qt.kalender->setSelectedDate(d);
+                                    });
+                                }});
+        std::printf("  longest step: TForm1 %.3f ms, Qt %.3f ms\n", unserLaengster.ms,
+                    qtLaengster.ms);
+    }
     Form1 = nullptr;
     return 0;
 }
