@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -61,15 +62,35 @@ QColor Mischen(const QColor& a, const QColor& b, double anteil) {
     return QColor(kanal(p.red(), q.red()), kanal(p.green(), q.green()), kanal(p.blue(), q.blue()));
 }
 
-// The first mix of `von` toward `nach` in 1/64 steps that reaches `mindest`
-// against `gegen`; invalid when none does.
-QColor ErsteMischung(const QColor& von, const QColor& nach, const QColor& gegen, double mindest) {
+// The first mix of `von` toward `nach` in 1/64 steps for which `reicht`
+// holds, with its step (0: `von` itself); step -1 and invalid when none does.
+struct TMischung {
+    QColor Farbe;
+    int Schritt = -1;
+};
+
+template <typename P>
+TMischung ErsteMischung(const QColor& von, const QColor& nach, P reicht) {
     constexpr int Schritte = 64;
     for (int i = 0; i <= Schritte; ++i) {
         const QColor farbe = Mischen(von, nach, static_cast<double>(i) / Schritte);
-        if (Kontrast(farbe, gegen) >= mindest) return farbe;
+        if (reicht(farbe)) return {farbe, i};
     }
-    return QColor();
+    return {};
+}
+
+QColor ErsteMischung(const QColor& von, const QColor& nach, const QColor& gegen, double mindest) {
+    return ErsteMischung(von, nach, [&](const QColor& f) { return Kontrast(f, gegen) >= mindest; })
+        .Farbe;
+}
+
+// Of several searches the one that moved least.
+TMischung Naechste(std::initializer_list<TMischung> mischungen) {
+    TMischung beste;
+    for (const TMischung& m : mischungen) {
+        if (m.Schritt >= 0 && (beste.Schritt < 0 || m.Schritt < beste.Schritt)) beste = m;
+    }
+    return beste;
 }
 
 QColor SchwarzOderWeiss(const QColor& grund) {
@@ -113,8 +134,54 @@ QColor TextGrund(const QColor& grund, const QColor& text) {
     return GrundFuer(grund, text, AbgeleiteterTextKontrast);
 }
 
-QColor AuswahlGrund(const QPalette& palette) {
-    return TextGrund(palette.color(QPalette::Highlight), palette.color(QPalette::HighlightedText));
+TFlaeche Hervorgehoben(const QColor& grund, const QColor& text, const QColor& umgebung) {
+    thread_local TGedaechtnis<3, TFlaeche> gedaechtnis;
+    return gedaechtnis.Wert(Schluessel(grund, text, umgebung), 0, [&]() -> TFlaeche {
+        const QColor fuerText = TextGrund(grund, text);
+        if (Kontrast(fuerText, umgebung) >= MarkenKontrast) return {fuerText, text};
+        // A fill for both, keeping the text colour: lighter or darker.
+        const auto beides = [&](const QColor& schrift) {
+            return [&umgebung, schrift](const QColor& f) {
+                return Kontrast(f, umgebung) >= MarkenKontrast &&
+                       Kontrast(schrift, f) >= AbgeleiteterTextKontrast;
+            };
+        };
+        const QColor schwarz(Qt::black);
+        const QColor weiss(Qt::white);
+        const TMischung mitText = Naechste({ErsteMischung(grund, schwarz, beides(text)),
+                                            ErsteMischung(grund, weiss, beides(text))});
+        if (mitText.Schritt >= 0) return {mitText.Farbe, text};
+        // No fill carries this text: black text on a fill moved toward white,
+        // or white text on one moved toward black.
+        const TMischung hell = ErsteMischung(grund, weiss, beides(schwarz));
+        const TMischung dunkel = ErsteMischung(grund, schwarz, beides(weiss));
+        const TMischung beste = Naechste({hell, dunkel});
+        if (beste.Schritt >= 0)
+            return {beste.Farbe, beste.Schritt == hell.Schritt ? schwarz : weiss};
+        const QColor flaeche = SchwarzOderWeiss(umgebung);
+        return {flaeche, SchwarzOderWeiss(flaeche)};
+    });
+}
+
+TFlaeche Auswahl(const QPalette& palette) {
+    return Hervorgehoben(palette.color(QPalette::Highlight),
+                         palette.color(QPalette::HighlightedText), palette.color(QPalette::Base));
+}
+
+QColor AuswahlGrund(const QPalette& palette) { return Auswahl(palette).Grund; }
+
+QColor AbgesetztVonBeiden(const QColor& wunsch, const QColor& grund1, const QColor& grund2,
+                          double mindest, const QColor& ersatz) {
+    thread_local TGedaechtnis<4, QColor> gedaechtnis;
+    return gedaechtnis.Wert(Schluessel(wunsch, grund1, grund2, ersatz), mindest, [&] {
+        const auto reicht = [&](const QColor& f) {
+            return Kontrast(f, grund1) >= mindest && Kontrast(f, grund2) >= mindest;
+        };
+        return Naechste({ErsteMischung(wunsch, ersatz, reicht),
+                         ErsteMischung(wunsch, QColor(Qt::black), reicht),
+                         ErsteMischung(wunsch, QColor(Qt::white), reicht)})
+            .Farbe;
+    });
 }
 
 QColor GrauText(const QPalette& palette) {

@@ -118,8 +118,9 @@ void TCalendar::paintEvent(QPaintEvent* /*event*/) {
     GroessenBerechnen(pinsel.Mass().Verhaeltnis());
     if (raster_.SpaltenBreite() <= 0 || raster_.ZeilenHoehe() <= 0) return;
 
-    const QColor auswahlGrund = AuswahlGrund(pal);
-    const QColor auswahlText = pal.color(QPalette::HighlightedText);
+    const TFlaeche auswahl = Auswahl(pal);
+    const QColor& auswahlGrund = auswahl.Grund;
+    const QColor& auswahlText = auswahl.Text;
     const QColor linie = pal.color(QPalette::Mid);
     const QFontMetrics metrik(font());
 

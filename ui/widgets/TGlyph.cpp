@@ -9,8 +9,8 @@
 TGlyph::TGlyph(int breite, int hoehe, TZeichnen zeichnen)
     : breite_(breite), hoehe_(hoehe), zeichnen_(std::move(zeichnen)) {}
 
-void TGlyph::Zeichnen(QPainter& maler, QPointF ecke, const QPalette& palette,
-                      const QColor& grund) const {
+void TGlyph::Zeichnen(QPainter& maler, QPointF ecke, const QPalette& palette, const QColor& grund,
+                      const QColor& hell, const QColor& dunkel) const {
     if (Leer()) return;
     const TGeraetemass mass(GeraetePixel(maler));
     maler.save();
@@ -21,8 +21,9 @@ void TGlyph::Zeichnen(QPainter& maler, QPointF ecke, const QPalette& palette,
     maler.scale(static_cast<double>(mass.Strich(breite_)) / breite_,
                 static_cast<double>(mass.Strich(hoehe_)) / hoehe_);
     maler.setRenderHint(QPainter::Antialiasing, false);
-    zeichnen_(maler, TUmgebung{palette, grund.isValid() ? grund : palette.color(QPalette::Button),
-                               mass.Strich()});
+    const QColor flaeche = grund.isValid() ? grund : palette.color(QPalette::Button);
+    zeichnen_(maler, TUmgebung{palette, flaeche, mass.Strich(), hell.isValid() ? hell : flaeche,
+                               dunkel.isValid() ? dunkel : flaeche});
     maler.restore();
 }
 

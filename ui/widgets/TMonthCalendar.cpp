@@ -88,14 +88,32 @@ QColor TMonthCalendar::TitleBackColor() const {
     return titelFarbe_.isValid() ? titelFarbe_ : palette().color(QPalette::Highlight);
 }
 
-QColor TMonthCalendar::TitelGrund() const {
-    return TextGrund(TitleBackColor(), palette().color(QPalette::HighlightedText));
+TFlaeche TMonthCalendar::Titel() const {
+    const QPalette& pal = palette();
+    return Hervorgehoben(TitleBackColor(), pal.color(QPalette::HighlightedText),
+                         pal.color(QPalette::Base));
+}
+
+TMonthCalendar::THeuteRahmen TMonthCalendar::HeuteRahmen(bool aufAuswahl) const {
+    const QPalette& pal = palette();
+    const QColor grund = pal.color(QPalette::Base);
+    const QColor text = pal.color(QPalette::Text);
+    const QColor aufGrund = Abgesetzt(HeuteFarbe, grund, MarkenKontrast, text);
+    if (!aufAuswahl) return {aufGrund, {}};
+    const TFlaeche auswahl = Auswahl(pal);
+    const QColor beide = AbgesetztVonBeiden(HeuteFarbe, grund, auswahl.Grund, MarkenKontrast, text);
+    if (beide.isValid()) return {beide, {}};
+    // The edge inside stands out from the fill, and from the outer edge where
+    // it can.
+    QColor innen =
+        AbgesetztVonBeiden(HeuteFarbe, auswahl.Grund, aufGrund, MarkenKontrast, auswahl.Text);
+    if (!innen.isValid())
+        innen = Abgesetzt(HeuteFarbe, auswahl.Grund, MarkenKontrast, auswahl.Text);
+    return {aufGrund, innen};
 }
 
 QColor TMonthCalendar::HeuteRahmenFarbe() const {
-    const QPalette& pal = palette();
-    return Abgesetzt(HeuteFarbe, pal.color(QPalette::Base), MarkenKontrast,
-                     pal.color(QPalette::Text));
+    return HeuteRahmen(raster_.Heute() == raster_.Auswahl()).Aussen;
 }
 
 void TMonthCalendar::SetWochenregel(const TWochenregel& regel) {
@@ -196,12 +214,11 @@ struct TMonthCalendar::TMalzeug {
     int TextOben;  // a number's top below its cell's
     QColor Text;
     QColor Grau;
-    QColor TitelGrund;
-    QColor TitelText;
+    TFlaeche Titel;
     QColor Linie;
-    QColor AuswahlGrund;
-    QColor AuswahlText;
-    QColor HeuteRahmen;
+    TFlaeche Auswahl;
+    THeuteRahmen Heute;         // on the cell
+    THeuteRahmen HeuteAuswahl;  // on the cell while it is selected
 };
 
 void TMonthCalendar::paintEvent(QPaintEvent* event) {
@@ -221,12 +238,11 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
                (raster_.Masse().ZellHoehe - QFontMetrics(font()).height()) / 2,
                pal.color(QPalette::Text),
                GrauText(pal),
-               TitelGrund(),
-               pal.color(QPalette::HighlightedText),
+               Titel(),
                pal.color(QPalette::Mid),
-               AuswahlGrund(pal),
-               pal.color(QPalette::HighlightedText),
-               HeuteRahmenFarbe()};
+               Auswahl(pal),
+               HeuteRahmen(false),
+               HeuteRahmen(true)};
 
     for (int i = 0; i < raster_.Anzahl(); ++i) {
         if (!Schneiden(raster_.MonatsRechteck(i), z.Bereich)) continue;
@@ -239,12 +255,12 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
 // The band with month name and year; in the top row's outer months the arrow.
 void TMonthCalendar::TitelMalen(TMalzeug& z, int i) const {
     const TRechteck titel = raster_.TitelRechteck(i);
-    z.Pinsel.Fuellen(titel, z.TitelGrund);
+    z.Pinsel.Fuellen(titel, z.Titel.Grund);
     const TRaster::TMonat mj = raster_.Monat(i);
     const QString text = AusUtf8(Datumseinstellungen().LangeMonatsnamen[mj.Monat]) +
                          QLatin1Char(' ') + QString::number(mj.Jahr);
     z.Maler.setFont(z.Fett);
-    z.Maler.setPen(z.TitelText);
+    z.Maler.setPen(z.Titel.Text);
     const QRect l = Logisch(raster_, titel);
     z.Maler.drawText(l.left() + (l.width() - z.FettMetrik.horizontalAdvance(text)) / 2,
                      l.top() + (l.height() - z.FettMetrik.height()) / 2 + z.FettMetrik.ascent(),
@@ -268,7 +284,7 @@ void TMonthCalendar::TitelMalen(TMalzeug& z, int i) const {
                     << QPoint(mitte.x() + s / 2, mitte.y() + s);
         }
         z.Maler.setPen(Qt::NoPen);
-        z.Maler.setBrush(z.TitelText);
+        z.Maler.setBrush(z.Titel.Text);
         z.Maler.drawPolygon(dreieck);
         z.Maler.setBrush(Qt::NoBrush);
     }
@@ -311,8 +327,8 @@ void TMonthCalendar::TageMalen(TMalzeug& z, int i) const {
             const bool ausgewaehlt = zelle.Datum == auswahl && !zelle.Grau;
             QColor farbe = zelle.Grau ? z.Grau : z.Text;
             if (ausgewaehlt) {
-                z.Pinsel.Fuellen(r, z.AuswahlGrund);
-                farbe = z.AuswahlText;
+                z.Pinsel.Fuellen(r, z.Auswahl.Grund);
+                farbe = z.Auswahl.Text;
             }
             if (farbe != stiftFarbe) {
                 stiftFarbe = farbe;
@@ -320,12 +336,23 @@ void TMonthCalendar::TageMalen(TMalzeug& z, int i) const {
             }
             zeichnen(r, texte_.Zahl(zelle.Tag));
             // On the same device pixels as the fill, so the fill never shows
-            // outside the frame.
+            // outside the frame; a second edge inside it where the fill needs one.
             const int s = z.Pinsel.Strich();
-            if (zelle.Datum == heute && !zelle.Grau) z.Pinsel.Rahmen(r, s, z.HeuteRahmen);
+            int rahmen = 0;
+            if (zelle.Datum == heute && !zelle.Grau) {
+                const THeuteRahmen& farben = ausgewaehlt ? z.HeuteAuswahl : z.Heute;
+                z.Pinsel.Rahmen(r, s, farben.Aussen);
+                rahmen = s;
+                if (farben.Innen.isValid()) {
+                    z.Pinsel.Rahmen({r.Links + s, r.Oben + s, r.Breite - 2 * s, r.Hoehe - 2 * s}, s,
+                                    farben.Innen);
+                    rahmen = 2 * s;
+                }
+            }
             if (ausgewaehlt && fokus) {
-                z.Pinsel.Punktrahmen({r.Links + s, r.Oben + s, r.Breite - 2 * s, r.Hoehe - 2 * s},
-                                     z.AuswahlText);
+                const int d = std::max(s, rahmen);
+                z.Pinsel.Punktrahmen({r.Links + d, r.Oben + d, r.Breite - 2 * d, r.Hoehe - 2 * d},
+                                     z.Auswahl.Text);
             }
         }
     }
@@ -336,7 +363,7 @@ void TMonthCalendar::HeuteZeileMalen(TMalzeug& z) const {
     const TRechteck zeile = raster_.HeuteRechteck();
     if (zeile.Hoehe <= 0 || !Schneiden(zeile, z.Bereich)) return;
     const TRechteck marke = raster_.HeuteMarke();
-    z.Pinsel.Rahmen(marke, z.Pinsel.Strich(), z.HeuteRahmen);
+    z.Pinsel.Rahmen(marke, z.Pinsel.Strich(), z.Heute.Aussen);
     z.Maler.setFont(z.Fett);
     z.Maler.setPen(z.Text);
     const QRect l = Logisch(raster_, zeile);

@@ -13,6 +13,7 @@
 #include "dates/Datum.h"
 #include "dates/Wochenregel.h"
 #include "ui/grids/MonatsKalenderRaster.h"
+#include "ui/widgets/Farbwahl.h"
 #include "ui/widgets/KalenderZugang.h"
 #include "ui/widgets/Textvorrat.h"
 
@@ -36,11 +37,23 @@ public:
     void SetTitleBackColor(const QColor& farbe);
     // The palette's highlight colour until one is set.
     QColor TitleBackColor() const;
-    // What the title bands are painted in: TitleBackColor, made deep enough
-    // for the highlight text where it is not.
-    QColor TitelGrund() const;
-    // The today frame: red, or a colour between red and the text colour where
-    // red would not stand out from the window colour.
+    // What the title bands are painted in, and their texts and arrows:
+    // TitleBackColor and the highlight text, the band made deep enough for the
+    // text and standing out from the calendar's ground (Hervorgehoben).
+    TFlaeche Titel() const;
+    QColor TitelGrund() const { return Titel().Grund; }
+
+    // The frame that marks today: red, or a colour between red and the text
+    // colour where red would not stand out from the window colour. On the
+    // selected day it stands out from the selection's fill as well; where no
+    // one colour does from both, an inner edge (`Innen`, else invalid) does
+    // from the fill.
+    struct THeuteRahmen {
+        QColor Aussen;
+        QColor Innen;
+    };
+    THeuteRahmen HeuteRahmen(bool aufAuswahl) const;
+    // The frame as today's cell has it now, selected or not.
     QColor HeuteRahmenFarbe() const;
 
     // The locale's rule (Wochenregel()), also after a locale change, until

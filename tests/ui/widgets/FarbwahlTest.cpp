@@ -69,4 +69,64 @@ TEST(Farbwahl, GemerkteAntwortenGleichenDenErstenAuchNachVielenAnderen) {
     EXPECT_EQ(Abgesetzt(hsv, Qt::white, MarkenKontrast, Qt::black), hsv);
 }
 
+// A filled area with text on another ground: the palette's colours where
+// they reach (fill 3:1 from the ground, text 4.5:1 on the fill), otherwise
+// the fill moved, and the text changed only where no fill carries it.
+TEST(Farbwahl, HervorgehobenStehtVomGrundAbUndTraegtSeinenText) {
+    struct Fall {
+        const char* name;
+        QColor grund, text, umgebung;
+        bool grundBleibt, textBleibt;
+    };
+    const Fall faelle[] = {
+        {"reicht", QColor(0, 0, 0xaa), Qt::white, Qt::white, true, true},
+        {"Qt hell", QColor(0x30, 0x8c, 0xc6), Qt::white, Qt::white, false, true},
+        {"nahe am Grund", QColor(0xe0, 0, 0), Qt::white, QColor(0xdd, 0, 0), false, true},
+        {"qt6ct darker", QColor(0x12, 0x60, 0x8a), QColor(0xf9, 0xf9, 0xf9),
+         QColor(0x3d, 0x3d, 0x3d), false, false},
+        // Grey on grey on grey: a fill near black carries the grey text.
+        {"gleich", QColor(128, 128, 128), QColor(128, 128, 128), QColor(128, 128, 128), false,
+         true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const TFlaeche e = Hervorgehoben(f.grund, f.text, f.umgebung);
+        EXPECT_GE(Kontrast(e.Grund, f.umgebung), MarkenKontrast);
+        EXPECT_GE(Kontrast(e.Text, e.Grund), TextKontrast);
+        EXPECT_EQ(e.Grund == f.grund, f.grundBleibt);
+        EXPECT_EQ(e.Text == f.text, f.textBleibt);
+        if (!f.textBleibt) {
+            EXPECT_TRUE(e.Text == QColor(Qt::black) || e.Text == QColor(Qt::white));
+        }
+    }
+    // Where the text is kept the fill is the one made for the text alone, if
+    // that one stands out already.
+    EXPECT_EQ(Hervorgehoben(QColor(0x30, 0x8c, 0xc6), Qt::white, Qt::white).Grund,
+              TextGrund(QColor(0x30, 0x8c, 0xc6), Qt::white));
+    // qt6ct's "darker": a lighter blue under black text, moved no further than needed.
+    const TFlaeche darker =
+        Hervorgehoben(QColor(0x12, 0x60, 0x8a), QColor(0xf9, 0xf9, 0xf9), QColor(0x3d, 0x3d, 0x3d));
+    EXPECT_EQ(darker.Text, QColor(Qt::black));
+    EXPECT_GT(darker.Grund.blue(), darker.Grund.red());
+    EXPECT_LT(Kontrast(darker.Grund, QColor(0x3d, 0x3d, 0x3d)), MarkenKontrast + 0.3);
+}
+
+TEST(Farbwahl, AbgesetztVonBeidenOderKeine) {
+    const QColor rot(192, 0, 0);
+    EXPECT_EQ(AbgesetztVonBeiden(rot, Qt::white, QColor(240, 240, 240), MarkenKontrast, Qt::black),
+              rot);
+    // Against white and a deep blue: a red dark enough for both.
+    const QColor blau = TextGrund(QColor(0x30, 0x8c, 0xc6), Qt::white);
+    const QColor dunkel = AbgesetztVonBeiden(rot, Qt::white, blau, MarkenKontrast, Qt::black);
+    ASSERT_TRUE(dunkel.isValid());
+    EXPECT_GE(Kontrast(dunkel, Qt::white), MarkenKontrast);
+    EXPECT_GE(Kontrast(dunkel, blau), MarkenKontrast);
+    EXPECT_LT(dunkel.red(), rot.red());
+    // White and a blue of about a tenth of white's luminance leave no colour
+    // 3:1 from both.
+    EXPECT_FALSE(
+        AbgesetztVonBeiden(rot, Qt::white, QColor(0x20, 0x50, 0xa0), MarkenKontrast, Qt::black)
+            .isValid());
+}
+
 }  // namespace
