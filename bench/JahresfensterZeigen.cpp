@@ -54,10 +54,9 @@ struct TMaler : QObject {
 
 // Shows the hidden window and runs the event loop until two rounds bring no
 // further paint; the time in milliseconds. The most area painted goes to
-// `gemalt`.
+// `gemalt`. The window is hidden again afterwards, so that the other side's
+// show never has this one on the screen beside it.
 double Zeigen(QWidget& fenster, long long& gemalt) {
-    fenster.hide();
-    QApplication::processEvents();
     TMaler maler;
     maler.fenster = &fenster;
     qApp->installEventFilter(&maler);
@@ -73,6 +72,8 @@ double Zeigen(QWidget& fenster, long long& gemalt) {
     const double ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
     qApp->removeEventFilter(&maler);
     gemalt = std::max(gemalt, maler.flaeche);
+    fenster.hide();
+    QApplication::processEvents();
     return ms;
 }
 
