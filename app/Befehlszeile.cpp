@@ -16,8 +16,8 @@ constexpr std::string_view Hilfe =
     "  --version  zeigt die Version und endet\n"
     "\n"
     "Die Fenster merken sich ihre Plätze in data1.ini und data2.ini: neben der\n"
-    "Programmdatei, wenn ihr Ordner beschreibbar ist, sonst in $XDG_CONFIG_HOME/tagora/\n"
-    "(ohne absolutes XDG_CONFIG_HOME in ~/.config/tagora/).\n"
+    "Programmdatei, wenn deren Ordner beschreibbar ist, sonst in\n"
+    "$XDG_CONFIG_HOME/tagora/ (ohne absolutes XDG_CONFIG_HOME in ~/.config/tagora/).\n"
     "Die Tasten beider Fenster beschreibt die Handbuchseite: man tagora\n";
 
 // An argument as the terminal may show it: control characters, which could
