@@ -316,9 +316,11 @@ protected:
         ASSERT_EQ(::mkdir(heim.c_str(), 0755), 0);
     }
 
-    // HOME, and XDG_CONFIG_HOME when given; the sanitizers' options pass.
+    // HOME (none when empty), and XDG_CONFIG_HOME when given; the sanitizers'
+    // options pass.
     std::vector<std::string> Umgebung(const char* xdgConfigHome, const std::string& home) const {
-        std::vector<std::string> u = {"PATH=/usr/bin:/bin", "HOME=" + home};
+        std::vector<std::string> u = {"PATH=/usr/bin:/bin"};
+        if (!home.empty()) u.push_back("HOME=" + home);
         if (xdgConfigHome != nullptr) u.push_back(std::string("XDG_CONFIG_HOME=") + xdgConfigHome);
         for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
             if (const char* wert = std::getenv(name)) u.push_back(std::string(name) + "=" + wert);
@@ -429,9 +431,9 @@ TEST_F(EinstellungsOrtImProzess, RootUndEinGewoehnlicherBenutzerImSelbenOrdner) 
     ASSERT_EQ(::chown(heim.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
     ASSERT_EQ(::chmod(prog.c_str(), 0555), 0);
 
-    const TErgebnis alsNobody =
-        Speichern(Umgebung(nullptr, heim),
-                  {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"});
+    const std::vector<std::string> nobodyStarten = {"/usr/bin/setpriv", "--reuid=nobody",
+                                                    "--regid=nogroup", "--clear-groups"};
+    const TErgebnis alsNobody = Speichern(Umgebung(nullptr, heim), nobodyStarten);
     EXPECT_EQ(alsNobody.Status, 0) << alsNobody.Fehler;
     const std::string ordner = heim + "/.config/tagora/";
     EXPECT_EQ(alsNobody.Ausgabe, Pfade(ordner));
@@ -440,6 +442,18 @@ TEST_F(EinstellungsOrtImProzess, RootUndEinGewoehnlicherBenutzerImSelbenOrdner) 
     ASSERT_EQ(::stat((ordner + "data1.ini").c_str(), &s), 0);
     EXPECT_EQ(s.st_uid, nobody->pw_uid);
     EXPECT_EQ(Namen(prog), std::vector<std::string>{"ini_helfer"});
+
+    // Without HOME the user database names the home folder; nobody's is
+    // usually one that does not exist and cannot be made.
+    const std::string nobodyOrdner = std::string(nobody->pw_dir) + "/.config/tagora/";
+    const bool nobodyHeimFehlt = !Vorhanden(nobody->pw_dir);
+    const TErgebnis ohneHome = Speichern(Umgebung(nullptr, ""), nobodyStarten);
+    EXPECT_EQ(ohneHome.Ausgabe, Pfade(nobodyOrdner));
+    if (nobodyHeimFehlt) {
+        EXPECT_EQ(ohneHome.Status, 2);
+        EXPECT_EQ(ohneHome.Fehler, Meldung(nobodyOrdner + "data1.ini") + "\n");
+        EXPECT_FALSE(Vorhanden(nobody->pw_dir));
+    }
 
     const TErgebnis alsRoot = Speichern(Umgebung(nullptr, heim));
     EXPECT_EQ(alsRoot.Status, 0) << alsRoot.Fehler;
