@@ -11,6 +11,7 @@
 #include "ui/main/Bilder.h"
 #include "ui/main/Fensterbindung.h"
 #include "ui/main/Unit1Tastatur.h"
+#include "ui/main/Unit1Vorlesenamen.h"
 #include "ui/widgets/Aufbau.h"
 #include "ui/widgets/Bildschirmlage.h"
 #include "ui/widgets/Ereignisse.h"
@@ -169,6 +170,7 @@ TForm1::TForm1(TMeldung meldungsanzeige)
     OnClickSetzen(Test3, [this] { Test3Click(); });
     OnClickSetzen(Heute1, [this] { Heute1Click(); });
     TastaturEinrichten(*this);
+    VorlesenamenSetzen(*this);
 }
 
 void TForm1::FormCreate() {

@@ -14,6 +14,7 @@
 #include "ui/widgets/Ereignisse.h"
 #include "ui/widgets/Texte.h"
 #include "ui/year/Unit2Tastatur.h"
+#include "ui/year/Unit2Vorlesenamen.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ TForm2::TForm2(TMeldung meldungsanzeige)
     OnClickSetzen(Info1, [this] { Info1Click(); });
     OnClickSetzen(Heute1, [this] { Heute1Click(); });
     TastaturEinrichten(*this);
+    VorlesenamenSetzen(*this);
 }
 
 void TForm2::FormCreate() {

@@ -86,6 +86,29 @@ TEST_F(Unit2TastaturTest, DieTastenDesFenstersFuehrenDieBefehleDerMaus) {
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'|').toStdString();
 }
 
+TEST_F(Unit2TastaturTest, JedeSchaltertasteSchreitetInIhreRichtung) {
+    form->Kalendergre1Click();
+    ASSERT_TRUE(form->Panel1->isVisible());
+    struct TFall {
+        const char* taste;
+        Qt::Key key;
+        const char* danach;
+    };
+    const TFall faelle[] = {
+        {"Strg+-", Qt::Key_Minus, "18.04.2024"},
+        {"Strg++", Qt::Key_Plus, "20.04.2024"},
+        {"Strg+=", Qt::Key_Equal, "20.04.2024"},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.taste);
+        form->Label1->SetCaption(QStringLiteral("19.04.2024"));
+        QTest::keyClick(form.get(), fall.key, Qt::ControlModifier);
+        EXPECT_EQ(form->Label1->Caption(), QString::fromLatin1(fall.danach));
+        EXPECT_EQ(form->MonthCalendar1->Date(), TextZuDatum(fall.danach));
+    }
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'|').toStdString();
+}
+
 TEST_F(Unit2TastaturTest, F12ImHauptfensterZeigtUndVerbirgtDasJahresfenster) {
     form->hide();
     form1->show();

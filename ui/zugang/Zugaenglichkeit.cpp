@@ -1,4 +1,4 @@
-#include "ui/widgets/Zugaenglichkeit.h"
+#include "ui/zugang/Zugaenglichkeit.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -6,12 +6,15 @@
 #include <QFontMetrics>
 #include <QMenu>
 
-#include "ui/widgets/KalenderZugang.h"
+#include "ui/widgets/Ansage.h"
 #include "ui/widgets/TCalendar.h"
 #include "ui/widgets/TEdit.h"
 #include "ui/widgets/TLabel.h"
 #include "ui/widgets/TMonthCalendar.h"
 #include "ui/widgets/TSpeedButton.h"
+#include "ui/zugang/Ansager.h"
+#include "ui/zugang/KalenderZugang.h"
+#include "ui/zugang/MonatsKalenderZugang.h"
 
 namespace {
 
@@ -69,7 +72,10 @@ public:
     }
 };
 
-// A one-line edit field with its text for reading and the caret.
+// A one-line edit field with its text for reading and the caret. Qt's own
+// interface for line edits is not exported by its widgets library (nor
+// declared in its private headers), so it can be neither derived nor wrapped;
+// this one adds the state of a field outside the window.
 class TEditZugang : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit TEditZugang(TEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
@@ -180,6 +186,7 @@ QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt) {
 void ZugaenglichkeitEinrichten() {
     static const bool eingerichtet = [] {
         QAccessible::installFactory(&Fabrik);
+        AnsageMacherSetzen(&AnsagerFuer);
         return true;
     }();
     (void)eingerichtet;

@@ -1,11 +1,12 @@
 // The program's accessibility interfaces for screen readers: the two calendar
-// grids as tables, and labels, edit fields and speed buttons that say when
-// they lie outside the window's visible area.
+// grids as tables with their announcers, and labels, edit fields and speed
+// buttons that say when they lie outside the window's visible area.
 #pragma once
 
 class QWidget;
 
-// Installs the factory for them; once per process is enough, more is harmless.
+// Installs the factory for them and the grids' announcers; once per process
+// is enough, more is harmless.
 // The program and the window tests call it before any window exists.
 void ZugaenglichkeitEinrichten();
 

@@ -1,0 +1,13 @@
+#include "ui/main/Unit1Vorlesenamen.h"
+
+#include "ui/main/Unit1.h"
+#include "ui/zugang/Vorlesenamen.h"
+
+void VorlesenamenSetzen(TForm1& form) {
+    form.Edit1->setAccessibleName(QStringLiteral("Datum zum Zeigen"));
+    form.Edit1->setAccessibleDescription(QStringLiteral("Erstes Datum der Differenz"));
+    form.Edit2->setAccessibleName(QStringLiteral("Zweites Datum der Differenz"));
+    form.Edit4->setAccessibleName(QStringLiteral("Tag für den Tageszähler"));
+    form.Edit3->setAccessibleName(QStringLiteral("Feld ohne Funktion"));
+    SchalterBenennen(*form.UpDown1);
+}
