@@ -2,6 +2,9 @@
 // Qt's update handler, while it lives; its names are taken when the event comes.
 #pragma once
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QString>
@@ -10,29 +13,11 @@
 
 // Qt sends accessibility events only while its platform's accessibility is
 // active, which a screen reader's bridge switches on; headless there is none.
-// The default one that the headless platform uses is switched on here as Qt's
-// own accessibility tests do, through the platform classes, whose headers
-// Debian does not install: only the two functions called are declared.
-class QPlatformAccessibility {
-public:
-    void setActive(bool active);
-};
-class QPlatformIntegration {
-public:
-    // Virtual in Qt; the headless platform keeps the base version, which this
-    // calls directly.
-    QPlatformAccessibility* accessibility() const;
-};
-class QGuiApplicationPrivate {
-public:
-    static QPlatformIntegration* platform_integration;
-};
-
+// It is switched on here through the platform, as Qt's own tests do.
 inline void ZugangAktivSetzen(bool aktiv) {
-    if (QGuiApplicationPrivate::platform_integration == nullptr) return;
-    if (QPlatformAccessibility* a = QGuiApplicationPrivate::platform_integration->accessibility()) {
-        a->setActive(aktiv);
-    }
+    QPlatformIntegration* plattform = QGuiApplicationPrivate::platformIntegration();
+    if (plattform == nullptr) return;
+    if (QPlatformAccessibility* a = plattform->accessibility()) a->setActive(aktiv);
 }
 
 struct TZugangsEreignis {
