@@ -10,8 +10,10 @@ sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 
 # Building the program with the release preset (which also configures the tests
-# and the benchmarks; the tests' event recorder needs Qt's private headers).
-bauen=(cmake make g++ qt6-base-dev qt6-base-private-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# and the benchmarks; the tests' event recorder needs Qt's private headers, the
+# message boxes read X11 events by libxcb's types).
+bauen=(cmake make g++ qt6-base-dev qt6-base-private-dev libxcb1-dev libgtest-dev libgmock-dev
+    libbenchmark-dev)
 packages=(
     "${bauen[@]}"
     clang libclang-rt-14-dev clang-format
