@@ -24,6 +24,7 @@ struct TZugangsEreignis {
     QAccessible::Event Art;
     QAccessible::Role Rolle;
     QString Name;
+    QAccessible::Id Id;
 };
 
 class TEreignisschreiber {
@@ -45,13 +46,13 @@ public:
 
     // Lets the announcements that wait for the event loop go out first.
     void Leeren() {
-        QCoreApplication::processEvents();
+        Abwarten();
         Liste().clear();
     }
 
     // The events of one kind on objects of one role, after the event loop ran.
     std::vector<std::string> Namen(QAccessible::Event art, QAccessible::Role rolle) {
-        QCoreApplication::processEvents();
+        Abwarten();
         std::vector<std::string> namen;
         for (const TZugangsEreignis& e : Liste()) {
             if (e.Art == art && e.Rolle == rolle) namen.push_back(e.Name.toStdString());
@@ -59,7 +60,21 @@ public:
         return namen;
     }
 
+    // The object of the last event, after the event loop ran.
+    QAccessibleInterface* Zuletzt() {
+        Abwarten();
+        return Liste().empty() ? nullptr : QAccessible::accessibleInterface(Liste().back().Id);
+    }
+
 private:
+    // A grid announces its new date in the next pass of the event loop and
+    // hands what the focus does not speak to the announcements, which go out
+    // in the pass after.
+    static void Abwarten() {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
     static std::vector<TZugangsEreignis>& Liste() {
         static std::vector<TZugangsEreignis> liste;
         return liste;
@@ -67,6 +82,7 @@ private:
     static void Schreiben(QAccessibleEvent* ereignis) {
         QAccessibleInterface* zugang = ereignis->accessibleInterface();
         if (zugang == nullptr) return;
-        Liste().push_back({ereignis->type(), zugang->role(), zugang->text(QAccessible::Name)});
+        Liste().push_back({ereignis->type(), zugang->role(), zugang->text(QAccessible::Name),
+                           QAccessible::uniqueId(zugang)});
     }
 };

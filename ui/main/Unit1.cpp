@@ -17,6 +17,7 @@
 #include "ui/widgets/Ereignisse.h"
 #include "ui/widgets/TMonthCalendar.h"
 #include "ui/widgets/Texte.h"
+#include "ui/zugang/Durchsage.h"
 
 TForm1* Form1 = nullptr;
 TJahresfensterZugang* Form2 = nullptr;
@@ -212,6 +213,8 @@ void TForm1::SpeedButton3Click() {
         SpeedButton3->SetHint(QStringLiteral("Einstellung öffnen"));
     }
     Eingeklappt = !Eingeklappt;
+    Durchsagen(Eingeklappt ? QStringLiteral("Einstellung geschlossen")
+                           : QStringLiteral("Einstellung geöffnet"));
 }
 
 void TForm1::KalenderAufDatum(TDate datum) {

@@ -7,7 +7,9 @@
 #include "dates/Datum.h"
 #include "ui/widgets/TCalendar.h"
 #include "ui/widgets/TMonthCalendar.h"
+#include "ui/zugang/Durchsage.h"
 #include "ui/zugang/Tabelle.h"
+#include "ui/zugang/Vorlesenamen.h"
 
 namespace {
 
@@ -59,6 +61,10 @@ private:
         if (kalender_->hasFocus()) {
             QAccessibleEvent ereignis(zelle, QAccessible::Focus);
             QAccessible::updateAccessibility(&ereignis);
+            if (neu) SchonGesprochen(LangesDatum(datum));
+        } else if (neu) {
+            // Heard wherever the focus is, typing in a field goes on.
+            Durchsagen(LangesDatum(datum));
         }
         if (neu) {
             QAccessibleEvent auswahl(zelle, QAccessible::Selection);

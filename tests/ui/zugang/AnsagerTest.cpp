@@ -198,4 +198,29 @@ TEST_F(AnsagerTest, EinNeuerMonatBenenntDieTabelleNeu) {
     }
 }
 
+// A grid without the focus has its new date announced wherever the focus is;
+// the grid with the focus speaks it through its focused cell instead.
+TEST_F(AnsagerTest, OhneFokusWirdDasNeueDatumDurchgesagt) {
+    TEreignisschreiber schreiber;
+    auto* feld = new QWidget(fenster_.get());
+    feld->setFocusPolicy(Qt::StrongFocus);
+    feld->setGeometry(0, 200, 50, 20);
+    feld->show();
+    feld->setFocus();
+    schreiber.Leeren();
+    kalender_->NextMonth();
+    EXPECT_EQ(schreiber.Namen(QAccessible::ObjectShow, QAccessible::Notification),
+              std::vector<std::string>{"Dienstag, 5. März 2024"});
+    jahr_->SetDate(D(2024, 4, 19));
+    EXPECT_EQ(schreiber.Namen(QAccessible::ObjectShow, QAccessible::Notification),
+              (std::vector<std::string>{"Dienstag, 5. März 2024", "Freitag, 19. April 2024"}));
+
+    kalender_->setFocus();
+    schreiber.Leeren();
+    kalender_->NextMonth();
+    EXPECT_EQ(schreiber.Namen(QAccessible::Focus, QAccessible::Cell),
+              std::vector<std::string>{"Freitag, 5. April 2024"});
+    EXPECT_TRUE(schreiber.Namen(QAccessible::ObjectShow, QAccessible::Notification).empty());
+}
+
 }  // namespace
