@@ -2,6 +2,7 @@
 
 #include "ui/main/Unit1.h"
 #include "ui/widgets/Tastenkuerzel.h"
+#include "ui/zugang/Fokusfuehrung.h"
 
 void TastaturEinrichten(TForm1& form) {
     KnopfKuerzel(form.SpeedButton1, Qt::Key_F7);
@@ -21,4 +22,7 @@ void TastaturEinrichten(TForm1& form) {
     }
     SchalterKuerzel(*form.UpDown1);
     MenueKuerzel(form, *form.MainMenu1);
+    // Tab reaches only what the window shows: the compact form's fields below
+    // its cut and the field beyond its width are no stops.
+    SichtbarenFokusHalten(form, *form.Calendar1);
 }

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/Tastenkuerzel.h"
 #include "ui/year/Unit2.h"
+#include "ui/zugang/Fokusfuehrung.h"
 
 void TastaturEinrichten(TForm2& form) {
     // "Heute" as the calendar's context menu has it, with or without the panel.
@@ -12,4 +13,6 @@ void TastaturEinrichten(TForm2& form) {
     KnopfKuerzel(form.SpeedButton1, Qt::Key_F6);
     KnopfKuerzel(form.SpeedButton2, Qt::Key_Escape);
     MenueKuerzel(form, *form.MainMenu1);
+    // The panel's controls only while some of the panel can be seen.
+    SichtbarenFokusHalten(form, *form.MonthCalendar1);
 }

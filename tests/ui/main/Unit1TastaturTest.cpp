@@ -2,11 +2,14 @@
 // by a key, each reaching the handler the mouse reaches; names of the controls
 // a reader reaches; controls outside the window not showing.
 #include <QAccessible>
+#include <QApplication>
 #include <QMenu>
 #include <QToolButton>
+#include <exception>
 #include <functional>
 #include <string>
 
+#include "tests/support/Dialogfaenger.h"
 #include "tests/support/Ereignisschreiber.h"
 #include "tests/support/Fehlermerker.h"
 #include "tests/ui/main/Form1Fixture.h"
@@ -157,6 +160,79 @@ TEST_F(Unit1TastaturTest, DieTastenLassenGitterUndFilterVonEdit1InRuhe) {
     QTest::keyClick(form->Edit1, Qt::Key_1, Qt::ControlModifier);
     EXPECT_EQ(form->Edit1->text(), QStringLiteral("15.01.1972"));
     EXPECT_EQ(Datum(), QStringLiteral("15.01.1972"));
+}
+
+// Each result is announced where the user types: the focus stays in Edit1,
+// the new long date is heard once; expanding and collapsing say so.
+TEST_F(Unit1TastaturTest, JedesErgebnisWirdImFeldGehoert) {
+    QTest::keyClick(form.get(), Qt::Key_F9);
+    form->Edit1->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->Edit1->hasFocus(); }, 2000));
+    form->Edit1->setText(QStringLiteral("24.12.1999"));
+    struct TFall {
+        const char* taste;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char* gehoert;
+    };
+    const TFall faelle[] = {
+        {"F2", Qt::Key_F2, Qt::NoModifier, "Freitag, 24. Dezember 1999"},
+        {"F8", Qt::Key_F8, Qt::NoModifier, "Montag, 24. Januar 2000"},
+        {"F7", Qt::Key_F7, Qt::NoModifier, "Freitag, 24. Dezember 1999"},
+        {"Strg+-", Qt::Key_Minus, Qt::ControlModifier, "Donnerstag, 23. Dezember 1999"},
+        {"Strg+=", Qt::Key_Equal, Qt::ControlModifier, "Freitag, 24. Dezember 1999"},
+        {"Strg+1", Qt::Key_1, Qt::ControlModifier, "Samstag, 15. Januar 1972"},
+        {"F3", Qt::Key_F3, Qt::NoModifier, "Montag, 5. Februar 2024"},
+        {"Strg++", Qt::Key_Plus, Qt::ControlModifier, "Dienstag, 6. Februar 2024"},
+        {"F5", Qt::Key_F5, Qt::NoModifier, "Montag, 5. Februar 2024"},
+    };
+    TEreignisschreiber schreiber;
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.taste);
+        schreiber.Leeren();
+        QTest::keyClick(form->Edit1, fall.key, fall.mods);
+        EXPECT_EQ(schreiber.Namen(QAccessible::ObjectShow, QAccessible::Notification),
+                  std::vector<std::string>{fall.gehoert});
+        EXPECT_TRUE(form->Edit1->hasFocus());
+    }
+    schreiber.Leeren();
+    QTest::keyClick(form->Edit1, Qt::Key_F9);
+    EXPECT_EQ(schreiber.Namen(QAccessible::ObjectShow, QAccessible::Notification),
+              std::vector<std::string>{"Einstellung geschlossen"});
+    QTest::keyClick(form.get(), Qt::Key_F9);
+    EXPECT_EQ(schreiber.Namen(QAccessible::ObjectShow, QAccessible::Notification),
+              (std::vector<std::string>{"Einstellung geschlossen", "Einstellung geöffnet"}));
+}
+
+TEST_F(Unit1TastaturTest, DerFokusBleibtAufDemWasZuSehenIst) {
+    const auto fokus = [](QWidget* w) {
+        return QTest::qWaitFor([w] { return w->hasFocus(); }, 2000);
+    };
+    // Collapsing with the focus in a field gives it to the grid.
+    QTest::keyClick(form.get(), Qt::Key_F9);
+    form->Edit1->setFocus();
+    ASSERT_TRUE(fokus(form->Edit1));
+    QTest::keyClick(form->Edit1, Qt::Key_F9);
+    EXPECT_TRUE(fokus(form->Calendar1));
+
+    // After an error box the focus is back in the field that had it.
+    QTest::keyClick(form.get(), Qt::Key_F9);
+    form->Edit1->setFocus();
+    ASSERT_TRUE(fokus(form->Edit1));
+    form->Edit1->setText(QStringLiteral("31.02.2026"));
+    FehlerAnzeigeSetzen([](const std::exception_ptr& ausnahme) {
+        try {
+            std::rethrow_exception(ausnahme);
+        } catch (const std::exception& e) {
+            FehlerboxZeigen(QStringLiteral("Tagora4.0"), QString::fromUtf8(e.what()));
+        }
+    });
+    const auto box = DialogAbfangen();
+    QTest::keyClick(form->Edit1, Qt::Key_F2);
+    ASSERT_TRUE(box->gesehen);
+    EXPECT_EQ(box->text, QStringLiteral("'31.02.2026' ist kein gültiges Datum"));
+    form->activateWindow();
+    EXPECT_TRUE(fokus(form->Edit1));
 }
 
 TEST_F(Unit1TastaturTest, JedesErreichbareSteuerelementHatEinenNamen) {
