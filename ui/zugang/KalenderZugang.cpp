@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 
+#include "dates/Kalenderwoche.h"
 #include "ui/widgets/TCalendar.h"
 #include "ui/widgets/Texte.h"
 #include "ui/zugang/Tabelle.h"
@@ -33,9 +34,11 @@ public:
         const int tag = raster.TagInZelle({spalte, zeile});
         if (tag == 0) return daten;  // blank: no day, no name
         daten.Tag = true;
-        daten.Name = LangesDatum(DatumCodieren(static_cast<std::uint16_t>(raster.Year()),
-                                               static_cast<std::uint16_t>(raster.Month()),
-                                               static_cast<std::uint16_t>(tag)));
+        const TDate datum = DatumCodieren(static_cast<std::uint16_t>(raster.Year()),
+                                          static_cast<std::uint16_t>(raster.Month()),
+                                          static_cast<std::uint16_t>(tag));
+        daten.Name = LangesDatum(datum);
+        if (datum == HeutigesDatum()) daten.Beschreibung = Heute();
         daten.Selektiert = spalte == k->SelektierteSpalte() && zeile == k->SelektierteZeile();
         daten.Fokussiert = daten.Selektiert && k->hasFocus();
         return daten;
@@ -47,12 +50,30 @@ public:
         return k->Raster().TagInZelle({spalte, zeile}) != 0;
     }
 
+    // The grid shows no week column; a row tells its week as the main
+    // window's label does for the selected day.
+    QString Zeilenname(int zeile) const override {
+        const TKalenderRaster& raster = Kalender()->Raster();
+        for (int spalte = 0; spalte < Spaltenzahl(); ++spalte) {
+            const int tag = raster.TagInZelle({spalte, zeile});
+            if (tag == 0) continue;
+            return Wochenname(Kalenderwoche(DatumCodieren(
+                static_cast<std::uint16_t>(raster.Year()),
+                static_cast<std::uint16_t>(raster.Month()), static_cast<std::uint16_t>(tag))));
+        }
+        return {};
+    }
+
     QAccessibleInterface* AuswahlZelle() const override { return SelektierteZelle(); }
     QAccessibleInterface* NamensTraeger() const override { return Zugang(); }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
             return AusUtf8(DatumFormatieren("mmmm yyyy", Kalender()->CalendarDate()));
+        }
+        // The table tells the week of the selected row.
+        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty()) {
+            return Wochenname(Kalenderwoche(Kalender()->CalendarDate()));
         }
         return QAccessibleWidget::text(t);
     }

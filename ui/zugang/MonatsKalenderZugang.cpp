@@ -51,7 +51,9 @@ private:
 };
 
 // One month as a table. Kept by the month's index, so that it stays the same
-// table while the months scroll, and is invalid while its month is out of view.
+// table while the months scroll; while its month is out of view it stays a
+// valid object that shows nothing and has no cells, so that a reader who
+// still holds it (its focus was on one of its days) asks no dead object.
 class TMonatsTabelle : public QAccessibleInterface, public TTabelle {
 public:
     TMonatsTabelle(QAccessibleInterface* eltern, const TMonthCalendar* kalender, int monat)
@@ -100,6 +102,7 @@ public:
         if (!z.Belegt) return daten;  // blank: no day, no name
         daten.Tag = true;
         daten.Name = LangesDatum(z.Datum);
+        if (!z.Grau && z.Datum == r.Heute()) daten.Beschreibung = Heute();
         daten.Rechteck = Global(kalender_, AlsQRect(r.ZellRechteck(i, zeile - 1, tagesspalte)));
         daten.Selektiert = !z.Grau && z.Datum == r.Auswahl();
         daten.Fokussiert = daten.Selektiert && kalender_->hasFocus();
@@ -117,11 +120,14 @@ public:
         return true;
     }
 
-    bool isValid() const override { return eltern_->isValid() && Platz() >= 0; }
+    bool isValid() const override { return kalender_ != nullptr && eltern_->isValid(); }
+    bool Gezeigt() const { return Platz() >= 0; }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return eltern_->window(); }
     QAccessibleInterface* parent() const override { return eltern_; }
-    int childCount() const override { return isValid() ? Zeilen() * Spaltenzahl() : 0; }
+    int childCount() const override {
+        return isValid() && Gezeigt() ? Zeilen() * Spaltenzahl() : 0;
+    }
     QAccessibleInterface* child(int index) const override { return Kind(index, childCount()); }
     int indexOfChild(const QAccessibleInterface* kind) const override {
         return KindIndex(kind, childCount());
@@ -131,18 +137,19 @@ public:
     }
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name || !isValid()) return {};
-        const TRaster::TMonat m = kalender_->Raster().Monat(Platz());
+        const TRaster::TMonat m = TRaster::MonatVon(monat_);
         return Monatsname(m.Jahr, m.Monat);
     }
     void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
     QRect rect() const override {
-        return isValid() ? Global(kalender_, AlsQRect(kalender_->Raster().MonatsRechteck(Platz())))
-                         : QRect();
+        return isValid() && Gezeigt()
+                   ? Global(kalender_, AlsQRect(kalender_->Raster().MonatsRechteck(Platz())))
+                   : QRect();
     }
     QAccessible::Role role() const override { return QAccessible::Table; }
     QAccessible::State state() const override {
         QAccessible::State s;
-        s.invisible = !isValid();
+        s.invisible = !isValid() || !Gezeigt();
         s.readOnly = true;
         return s;
     }
@@ -189,6 +196,7 @@ public:
         if (gefunden != monate_.end()) {
             return static_cast<TMonatsTabelle*>(QAccessible::accessibleInterface(gefunden->second));
         }
+        Aufraeumen();
         auto* tabelle =
             new TMonatsTabelle(const_cast<TMonatsKalenderZugang*>(this), Kalender(), monat);
         monate_[monat] = QAccessible::registerAccessibleInterface(tabelle);
@@ -245,6 +253,28 @@ public:
     }
 
 private:
+    // The months kept, shown or not, stay few: past this many, those out of
+    // view go, the reader told first.
+    static constexpr std::size_t BehalteneMonate = 600;
+
+    void Aufraeumen() const {
+        if (monate_.size() < BehalteneMonate) return;
+        for (auto it = monate_.begin(); it != monate_.end();) {
+            auto* tabelle =
+                static_cast<TMonatsTabelle*>(QAccessible::accessibleInterface(it->second));
+            if (tabelle != nullptr && tabelle->Gezeigt()) {
+                ++it;
+                continue;
+            }
+            if (tabelle != nullptr) {
+                QAccessibleEvent weg(tabelle, QAccessible::ObjectDestroyed);
+                QAccessible::updateAccessibility(&weg);
+            }
+            QAccessible::deleteAccessibleInterface(it->second);
+            it = monate_.erase(it);
+        }
+    }
+
     QAccessible::Id Teil(QAccessible::Role rolle, std::function<QString()> name,
                          std::function<QRect()> rechteck) {
         return QAccessible::registerAccessibleInterface(

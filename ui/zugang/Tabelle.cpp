@@ -28,7 +28,9 @@ public:
     int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
     QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
-        return t == QAccessible::Name ? Daten().Name : QString();
+        if (t == QAccessible::Name) return Daten().Name;
+        if (t == QAccessible::Description) return Daten().Beschreibung;
+        return {};
     }
     void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
     QRect rect() const override { return isValid() ? Daten().Rechteck : QRect(); }
@@ -134,6 +136,6 @@ QString TTabelle::columnDescription(int column) const {
     return Enthaelt(0, column) ? Daten(0, column).Name : QString();
 }
 
-QString TTabelle::rowDescription(int row) const {
-    return MitZeilenkopf() && Enthaelt(row, 0) ? Daten(row, 0).Name : QString();
+QString TTabelle::Zeilenname(int zeile) const {
+    return MitZeilenkopf() && Enthaelt(zeile, 0) ? Daten(zeile, 0).Name : QString();
 }

@@ -18,7 +18,8 @@ QRect Global(const QWidget* widget, const QRect& rechteck);
 struct TZellDaten {
     QAccessible::Role Rolle = QAccessible::Cell;
     QString Name;
-    QRect Rechteck;  // screen coordinates
+    QRect Rechteck;        // screen coordinates
+    QString Beschreibung;  // "heute" on today's day
     bool Tag = false;
     bool Selektiert = false;
     bool Fokussiert = false;
@@ -42,6 +43,8 @@ public:
     virtual bool SelektierterPlatz(int& zeile, int& spalte) const = 0;
     // A week-number column gives each row a header.
     virtual bool MitZeilenkopf() const { return false; }
+    // What a row is, for its description: its week.
+    virtual QString Zeilenname(int zeile) const;
 
     QAccessibleInterface* ZelleBei(int zeile, int spalte) const;
     QAccessibleInterface* SelektierteZelle() const;
@@ -64,7 +67,7 @@ public:
     int selectedCellCount() const override { return SelektierteZelle() != nullptr ? 1 : 0; }
     QList<QAccessibleInterface*> selectedCells() const override;
     QString columnDescription(int column) const override;
-    QString rowDescription(int row) const override;
+    QString rowDescription(int row) const override { return Zeilenname(row); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return Spaltenzahl(); }

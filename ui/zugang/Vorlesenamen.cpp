@@ -20,6 +20,8 @@ QString Monatsname(int jahr, int monat) {
            QLatin1Char(' ') + QString::number(jahr);
 }
 
+QString Heute() { return QStringLiteral("heute"); }
+
 void SchalterBenennen(TUpDown& schalter) {
     schalter.setAccessibleName(schalter.toolTip());
     schalter.Pfeil(TUDBtnType::btPrev)->setAccessibleName(QStringLiteral("Einen Tag zurück"));

@@ -17,6 +17,8 @@ QString Tagesname(int wochentag);
 QString Wochenname(int woche);
 // "Dezember 2026".
 QString Monatsname(int jahr, int monat);
+// What today's day cell says besides its date.
+QString Heute();
 
 // The day stepper: named by its hint, its arrows by the way they step.
 void SchalterBenennen(TUpDown& schalter);

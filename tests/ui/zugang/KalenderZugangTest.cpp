@@ -82,4 +82,21 @@ TEST_F(KalenderZugangTest, DerGewaehlteTagIstSelektiertUndMitDemFokusFokussiert)
         fuenfter);
 }
 
+// Today's day says so besides its date; the table tells the week of its
+// selected row, as the window's label does, and each row its week.
+TEST_F(KalenderZugangTest, HeuteSagtHeuteUndDieTabelleIhreWoche) {
+    QAccessibleInterface* raster = Zugang(kalender_);
+    QAccessibleTableInterface* t = raster->tableInterface();
+    EXPECT_EQ(t->cellAt(2, 0)->text(QAccessible::Description), QStringLiteral("heute"));
+    EXPECT_EQ(t->cellAt(2, 1)->text(QAccessible::Description), QString());
+    EXPECT_EQ(raster->text(QAccessible::Description), QStringLiteral("6. Woche"));
+    EXPECT_EQ(t->rowDescription(1), QStringLiteral("5. Woche"));
+    EXPECT_EQ(t->rowDescription(5), QStringLiteral("9. Woche"));
+    EXPECT_EQ(t->rowDescription(6), QString()) << "a row without a day";
+    kalender_->SetDay(29);
+    EXPECT_EQ(raster->text(QAccessible::Description), QStringLiteral("9. Woche"));
+    kalender_->NextMonth();
+    EXPECT_EQ(t->cellAt(2, 0)->text(QAccessible::Description), QString()) << "4 March is not today";
+}
+
 }  // namespace

@@ -56,18 +56,40 @@ TEST_F(MonatsKalenderZugangTest, JahreskalenderZeigtPfeileMonateUndHeutezeile) {
     EXPECT_EQ(Name(t->cellAt(1, 3)), QStringLiteral("Donnerstag, 1. Februar 2024"));
 }
 
-TEST_F(MonatsKalenderZugangTest, EinMonatAusserSichtIstUngueltigUndKommtBeimBlaetternWieder) {
+// A month keeps its table while the months scroll: out of view it shows
+// nothing and has no cells, but stays the same valid object, so that a reader
+// holding it (or one of its days) never asks a dead one.
+TEST_F(MonatsKalenderZugangTest, EinMonatAusserSichtBleibtDieselbeTabelleOhneZuZeigen) {
     QAccessibleInterface* februar = ErsterMonat();
-    ASSERT_TRUE(februar->isValid());
+    QAccessibleInterface* fuenfter = februar->tableInterface()->cellAt(2, 1);
+    ASSERT_EQ(Name(fuenfter), QStringLiteral("Montag, 5. Februar 2024"));
     jahr_->SetDate(D(2030, 6, 1));
-    EXPECT_FALSE(februar->isValid());
+    EXPECT_TRUE(februar->isValid());
+    EXPECT_TRUE(fuenfter->isValid());
+    EXPECT_TRUE(februar->state().invisible);
+    EXPECT_EQ(Name(februar), QStringLiteral("Februar 2024"));
+    EXPECT_EQ(februar->childCount(), 0);
+    EXPECT_TRUE(fuenfter->state().invisible);
+    EXPECT_EQ(Zugang(jahr_)->indexOfChild(februar), -1);
     EXPECT_NE(Zugang(jahr_)->child(2), februar);
     EXPECT_EQ(Name(Zugang(jahr_)->child(Zugang(jahr_)->childCount() - 2)),
               QStringLiteral("Juni 2030"))
         << "scrolled the fewest months: June last";
     jahr_->SetDate(D(2024, 2, 5));
-    EXPECT_TRUE(februar->isValid());
+    EXPECT_FALSE(februar->state().invisible);
     EXPECT_EQ(Zugang(jahr_)->child(2), februar) << "the same month is the same table";
+    EXPECT_EQ(februar->tableInterface()->cellAt(2, 1), fuenfter) << "and the same cells";
+    EXPECT_EQ(Name(fuenfter), QStringLiteral("Montag, 5. Februar 2024"));
+}
+
+// Today's day says so besides its date.
+TEST_F(MonatsKalenderZugangTest, HeuteSagtHeute) {
+    QAccessibleTableInterface* t = ErsterMonat()->tableInterface();
+    EXPECT_EQ(t->cellAt(2, 1)->text(QAccessible::Description), QStringLiteral("heute"));
+    EXPECT_EQ(t->cellAt(2, 2)->text(QAccessible::Description), QString());
+    jahr_->SetDate(D(2024, 3, 5));
+    EXPECT_EQ(t->cellAt(2, 1)->text(QAccessible::Description), QStringLiteral("heute"))
+        << "the selection elsewhere, today is today";
 }
 
 }  // namespace
