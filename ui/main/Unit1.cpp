@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "dates/Datumskern.h"
 #include "settings/Programmordner.h"
@@ -18,6 +19,7 @@
 #include "ui/widgets/TMonthCalendar.h"
 #include "ui/widgets/Texte.h"
 #include "ui/zugang/Durchsage.h"
+#include "ui/zugang/Zugaenglichkeit.h"
 
 TForm1* Form1 = nullptr;
 TJahresfensterZugang* Form2 = nullptr;
@@ -343,8 +345,18 @@ void TForm1::Test3Click() { DatumZeigen(QStringLiteral("27.08.1953")); }
 
 void TForm1::Heute1Click() { SpeedButton5Click(); }
 
+void TForm1::TastenuebersichtZeigen() { Meldungsanzeige(Tastenuebersicht(*this)); }
+
 void PopupZeigen(TSpeedButton* button) {
-    const QPoint punkt(2, 2);
+    QPoint punkt(2, 2);
+    // Its key opens it also while the compact window cuts the button off: at
+    // the nearest point the window shows, not somewhere below it.
+    if (AusserhalbDesFensters(button)) {
+        const QWidget* fenster = button->window();
+        const QRect sichtbar(button->mapFrom(fenster, QPoint(0, 0)), fenster->size());
+        punkt = QPoint(std::clamp(punkt.x(), sichtbar.left(), sichtbar.right()),
+                       std::clamp(punkt.y(), sichtbar.top(), sichtbar.bottom()));
+    }
     QContextMenuEvent anfrage(QContextMenuEvent::Keyboard, punkt, button->mapToGlobal(punkt));
     QCoreApplication::sendEvent(button, &anfrage);
 }

@@ -5,6 +5,11 @@
 // grid uses none of them.
 #pragma once
 
+#include <QString>
+
 class TForm1;
 
 void TastaturEinrichten(TForm1& form);
+
+// The window's keys as F1 shows them.
+QString Tastenuebersicht(const TForm1& form);

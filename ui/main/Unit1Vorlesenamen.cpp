@@ -1,6 +1,7 @@
 #include "ui/main/Unit1Vorlesenamen.h"
 
 #include "ui/main/Unit1.h"
+#include "ui/zugang/Felder.h"
 #include "ui/zugang/Vorlesenamen.h"
 
 void VorlesenamenSetzen(TForm1& form) {
@@ -10,4 +11,6 @@ void VorlesenamenSetzen(TForm1& form) {
     form.Edit4->setAccessibleName(QStringLiteral("Tag für den Tageszähler"));
     form.Edit3->setAccessibleName(QStringLiteral("Feld ohne Funktion"));
     SchalterBenennen(*form.UpDown1);
+    // The day field beside the stepper reads as a spin button of the day.
+    SchalterfeldVerbinden(*form.Edit4, *form.UpDown1);
 }

@@ -149,6 +149,8 @@ void TForm2::Button1Click() { Form1->SpeedButton5Click(); }
 
 void TForm2::Heute1Click() { Form1->SpeedButton5Click(); }
 
+void TForm2::TastenuebersichtZeigen() { Meldungsanzeige(Tastenuebersicht(*this)); }
+
 void TForm2::UpDown1Click(TUDBtnType button) {
     const TDate x = TextZuDatum(Label1->Caption().toStdString());
     Edit2->SetText(QString::number(UpDown1->Position()));

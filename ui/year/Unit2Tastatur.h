@@ -3,6 +3,11 @@
 // Space as a click on the selected day.
 #pragma once
 
+#include <QString>
+
 class TForm2;
 
 void TastaturEinrichten(TForm2& form);
+
+// The window's keys as F1 shows them.
+QString Tastenuebersicht(const TForm2& form);

@@ -3,6 +3,7 @@
 #include <QToolButton>
 
 #include "ui/year/Unit2.h"
+#include "ui/zugang/Felder.h"
 #include "ui/zugang/Vorlesenamen.h"
 #include "ui/zugang/Zugaenglichkeit.h"
 
@@ -16,6 +17,8 @@ void VorlesenamenSetzen(TForm2& form) {
     }
     form.Edit2->setAccessibleName(QStringLiteral("Stand des Tageszählers"));
     SchalterBenennen(*form.UpDown1);
+    // The stepper's count reads as a spin button; the size fields are ones.
+    SchalterfeldVerbinden(*form.Edit2, *form.UpDown1);
     // The title tells the date of the last click.
     TitelAnkuendigen(&form);
 }

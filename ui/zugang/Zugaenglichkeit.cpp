@@ -1,10 +1,10 @@
 #include "ui/zugang/Zugaenglichkeit.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QEvent>
-#include <QFontMetrics>
-#include <QMenu>
 
 #include "ui/widgets/Ansage.h"
 #include "ui/widgets/TCalendar.h"
@@ -13,7 +13,9 @@
 #include "ui/widgets/TMonthCalendar.h"
 #include "ui/widgets/TSpeedButton.h"
 #include "ui/zugang/Ansager.h"
+#include "ui/zugang/Felder.h"
 #include "ui/zugang/KalenderZugang.h"
+#include "ui/zugang/Knoepfe.h"
 #include "ui/zugang/MonatsKalenderZugang.h"
 
 namespace {
@@ -34,121 +36,6 @@ public:
         s.offscreen = AusserhalbDesFensters(widget());
         s.readOnly = true;
         return s;
-    }
-};
-
-// A speed button: pressed through the reader as by a click, and not showing
-// while it lies beyond the window's cut (the compact main window's lower rows).
-class TSpeedButtonZugang : public QAccessibleWidget {
-public:
-    explicit TSpeedButtonZugang(TSpeedButton* knopf)
-        : QAccessibleWidget(knopf, QAccessible::Button) {}
-
-    TSpeedButton* Knopf() const { return static_cast<TSpeedButton*>(widget()); }
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-            return Knopf()->text().isEmpty() ? Knopf()->Hint() : Knopf()->text();
-        }
-        return QAccessibleWidget::text(t);
-    }
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.offscreen = AusserhalbDesFensters(widget());
-        s.hasPopup = Knopf()->PopupMenu != nullptr;
-        return s;
-    }
-    QStringList actionNames() const override {
-        QStringList namen = QAccessibleWidget::actionNames();
-        if (widget()->isEnabled()) namen.prepend(pressAction());
-        return namen;
-    }
-    void doAction(const QString& aktion) override {
-        if (aktion == pressAction() && widget()->isEnabled()) {
-            Knopf()->click();
-            return;
-        }
-        QAccessibleWidget::doAction(aktion);
-    }
-};
-
-// A one-line edit field with its text for reading and the caret. Qt's own
-// interface for line edits is not exported by its widgets library (nor
-// declared in its private headers), so it can be neither derived nor wrapped;
-// this one adds the state of a field outside the window.
-class TEditZugang : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
-    explicit TEditZugang(TEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
-
-    TEdit* Edit() const { return static_cast<TEdit*>(widget()); }
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return Edit()->text();
-        return QAccessibleWidget::text(t);
-    }
-    void setText(QAccessible::Text t, const QString& text) override {
-        if (t == QAccessible::Value && !Edit()->isReadOnly()) Edit()->setText(text);
-    }
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.offscreen = AusserhalbDesFensters(widget());
-        s.editable = !Edit()->isReadOnly();
-        s.readOnly = Edit()->isReadOnly();
-        return s;
-    }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    // QAccessibleTextInterface
-    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = 0;
-        if (selectionIndex != 0 || !Edit()->hasSelectedText()) return;
-        *startOffset = static_cast<int>(Edit()->selectionStart());
-        *endOffset = *startOffset + static_cast<int>(Edit()->selectionLength());
-    }
-    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int startOffset, int endOffset) override {
-        setSelection(0, startOffset, endOffset);
-    }
-    void removeSelection(int /*selectionIndex*/) override { Edit()->deselect(); }
-    void setSelection(int /*selectionIndex*/, int startOffset, int endOffset) override {
-        Edit()->setSelection(startOffset, endOffset - startOffset);
-    }
-    int cursorPosition() const override { return Edit()->cursorPosition(); }
-    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
-    QString text(int startOffset, int endOffset) const override {
-        return Edit()->text().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
-    QRect characterRect(int offset) const override {
-        // Where the caret would stand before the character, as wide as it.
-        const QString text = Edit()->text();
-        if (offset < 0 || offset >= text.size()) return {};
-        const QFontMetrics metrik(Edit()->font());
-        const QRect caret = Edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const int vorCaret = metrik.horizontalAdvance(text.left(Edit()->cursorPosition()));
-        const int x = caret.left() - vorCaret + metrik.horizontalAdvance(text.left(offset));
-        const QRect r(x, caret.top(), metrik.horizontalAdvance(text.at(offset)), caret.height());
-        return QRect(Edit()->mapToGlobal(r.topLeft()), r.size());
-    }
-    int offsetAtPoint(const QPoint& point) const override {
-        const QString text = Edit()->text();
-        for (int i = 0; i < text.size(); ++i) {
-            if (characterRect(i).contains(point)) return i;
-        }
-        return -1;
-    }
-    void scrollToSubstring(int startIndex, int endIndex) override {
-        Edit()->setCursorPosition(endIndex);
-        Edit()->setCursorPosition(startIndex);
-    }
-    QString attributes(int /*offset*/, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
     }
 };
 
@@ -176,8 +63,10 @@ QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt) {
         return MonatsKalenderZugang(kalender);
     }
     if (auto* label = qobject_cast<TLabel*>(objekt)) return new TLabelZugang(label);
-    if (auto* knopf = qobject_cast<TSpeedButton*>(objekt)) return new TSpeedButtonZugang(knopf);
-    if (auto* edit = qobject_cast<TEdit*>(objekt)) return new TEditZugang(edit);
+    if (auto* knopf = qobject_cast<TSpeedButton*>(objekt)) return SpeedButtonZugang(knopf);
+    if (auto* knopf = qobject_cast<QAbstractButton*>(objekt)) return KnopfZugang(knopf);
+    if (auto* aktion = qobject_cast<QAction*>(objekt)) return MenuepunktZugang(aktion);
+    if (auto* edit = qobject_cast<TEdit*>(objekt)) return FeldZugang(edit);
     return nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include "tests/support/Dialogfaenger.h"
 #include "tests/support/Ereignisschreiber.h"
 #include "tests/support/Fehlermerker.h"
+#include "tests/support/Tastenpruefung.h"
 #include "tests/ui/main/Form1Fixture.h"
 
 namespace {
@@ -118,6 +119,71 @@ TEST_F(Unit1TastaturTest, F4OeffnetDieTestdatenUndF10DasMenue) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return form->Datei1->isVisible(); }, 2000));
     EXPECT_EQ(form->MainMenu1->activeAction(), form->Datei1->menuAction());
     form->Datei1->hide();
+}
+
+// F1 shows the window's keys, all of them; each control and menu item with a
+// key tells it to a screen reader.
+TEST_F(Unit1TastaturTest, JedeTasteStehtInDerUebersichtUndBeiIhremBefehl) {
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen.front().startsWith(QStringLiteral("Tasten im Kalender\n")));
+    EXPECT_EQ(UngenannteTasten(*form, meldungen.front()), QStringList{});
+
+    const std::pair<QObject*, const char*> bindungen[] = {
+        {form->SpeedButton1, "F7"},
+        {form->SpeedButton2, "F8"},
+        {form->SpeedButton4, "F2"},
+        {form->SpeedButton7, "F3"},
+        {form->SpeedButton8, "F4"},
+        {form->SpeedButton5, "F5"},
+        {form->SpeedButton6, "F6"},
+        {form->SpeedButton3, "F9"},
+        {form->SpeedButton9, "F12"},
+        {form->UpDown1->Pfeil(TUDBtnType::btPrev), "<Control>minus"},
+        {form->UpDown1->Pfeil(TUDBtnType::btNext), "<Control>plus"},
+        {form->Test1, "<Control>1"},
+        {form->Test2, "<Control>2"},
+        {form->Test3, "<Control>3"},
+        {form->Heute1, "F5"},
+    };
+    for (const auto& [objekt, taste] : bindungen) {
+        EXPECT_EQ(Tastenbindung(objekt), QString::fromLatin1(taste))
+            << objekt->objectName().toStdString() << " " << taste;
+    }
+}
+
+// F4 opens the test dates at "T", also where the compact window cuts "T"
+// off, with the first one chosen; F4 closes them again, and any other key
+// of the window closes them and does its work.
+TEST_F(Unit1TastaturTest, DasTestmenueOeffnetAmKnopfUndGibtDieTastenZurueck) {
+    QMenu* menue = form->PopupMenu1;
+    const auto offen = [menue](bool soll) {
+        return QTest::qWaitFor([menue, soll] { return menue->isVisible() == soll; }, 2000);
+    };
+    ASSERT_TRUE(form->IstEingeklappt());
+    QTest::keyClick(form.get(), Qt::Key_F4);
+    ASSERT_TRUE(offen(true));
+    EXPECT_EQ(menue->activeAction(), form->Test1);
+    const QPoint knopf = form->SpeedButton8->mapToGlobal(QPoint(2, 2));
+    const QPoint unten = form->mapToGlobal(QPoint(0, form->height()));
+    EXPECT_EQ(menue->pos().x(), knopf.x());
+    EXPECT_LE(menue->pos().y(), unten.y()) << "at the window's visible edge, not below it";
+    QTest::keyClick(menue, Qt::Key_F4);
+    EXPECT_TRUE(offen(false));
+
+    QTest::keyClick(form.get(), Qt::Key_F4);
+    ASSERT_TRUE(offen(true));
+    QTest::keyClick(menue, Qt::Key_F8);
+    EXPECT_TRUE(offen(false));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Datum() == QStringLiteral("5.03.2024"); }, 2000));
+
+    // By the mouse, in the expanded window, as before: at the button, nothing chosen.
+    form->SpeedButton3Click();
+    QTest::mouseClick(form->SpeedButton8, Qt::LeftButton);
+    ASSERT_TRUE(offen(true));
+    EXPECT_EQ(menue->pos(), form->SpeedButton8->mapToGlobal(QPoint(2, 2)));
+    EXPECT_EQ(menue->activeAction(), nullptr);
+    menue->close();
 }
 
 TEST_F(Unit1TastaturTest, EinFehlerZeigtDieselbeMeldungEinmal) {
