@@ -2,6 +2,7 @@
 
 #include "ui/main/Unit1.h"
 #include "ui/widgets/Tastenkuerzel.h"
+#include "ui/zugang/Durchsage.h"
 #include "ui/zugang/Fokusfuehrung.h"
 
 void TastaturEinrichten(TForm1& form) {
@@ -9,13 +10,24 @@ void TastaturEinrichten(TForm1& form) {
     KnopfKuerzel(form.SpeedButton2, Qt::Key_F8);
     KnopfKuerzel(form.SpeedButton4, Qt::Key_F2);
     KnopfKuerzel(form.SpeedButton7, Qt::Key_F3);
-    // "T" by its key opens the test dates with the first one chosen, so that a
-    // screen reader says which menu opened and the arrows go on from there.
+    // "T" by its key opens the test dates with the first one chosen; a screen
+    // reader is told which menu opened, then the date chosen, and the arrows
+    // go on from there.
     QMenu* testdaten = form.PopupMenu1;
     TSpeedButton* t = form.SpeedButton8;
     Kuerzel(t, Qt::Key_F4, [t, testdaten] {
         t->click();
-        if (testdaten->isVisible()) testdaten->setActiveAction(testdaten->actions().value(0));
+        if (testdaten->isVisible()) Durchsagen(QStringLiteral("Menü Testdaten"));
+        // Once the menu has the keyboard: chosen before, the reader would
+        // hear the window take it back after the date.
+        QMetaObject::invokeMethod(
+            testdaten,
+            [testdaten] {
+                if (testdaten->isVisible()) {
+                    testdaten->setActiveAction(testdaten->actions().value(0));
+                }
+            },
+            Qt::QueuedConnection);
     });
     TasteVermerken(t, Qt::Key_F4);
     KnopfKuerzel(form.SpeedButton5, Qt::Key_F5);

@@ -2,6 +2,7 @@
 
 #include "ui/main/Unit1.h"
 #include "ui/zugang/Felder.h"
+#include "ui/zugang/Knoepfe.h"
 #include "ui/zugang/Vorlesenamen.h"
 
 void VorlesenamenSetzen(TForm1& form) {
@@ -10,6 +11,8 @@ void VorlesenamenSetzen(TForm1& form) {
     form.Edit2->setAccessibleName(QStringLiteral("Zweites Datum der Differenz"));
     form.Edit4->setAccessibleName(QStringLiteral("Tag für den Tageszähler"));
     form.Edit3->setAccessibleName(QStringLiteral("Feld ohne Funktion"));
+    form.PopupMenu1->setAccessibleName(QStringLiteral("Testdaten"));
+    MenuepunktFokusHalten(*form.PopupMenu1);
     SchalterBenennen(*form.UpDown1);
     // The day field beside the stepper reads as a spin button of the day.
     SchalterfeldVerbinden(*form.Edit4, *form.UpDown1);

@@ -3,9 +3,11 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QToolButton>
+#include <QWindow>
 
 #include "ui/widgets/TButton.h"
 #include "ui/widgets/TSpeedButton.h"
@@ -154,7 +156,34 @@ private:
     QPointer<QAction> aktion_;
 };
 
+// Gives a reader's focus back to the chosen item once the menu's window has
+// become the focus window, which the reader hears as a window of its own.
+class TMenuFokus : public QObject {
+public:
+    explicit TMenuFokus(QMenu& menue) : QObject(&menue), menue_(menue) {
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* fenster) {
+            if (fenster == nullptr || fenster != menue_.windowHandle()) return;
+            QMetaObject::invokeMethod(
+                this, [this] { Melden(); }, Qt::QueuedConnection);
+        });
+    }
+
+private:
+    void Melden() {
+        if (!menue_.isVisible()) return;
+        const int index = static_cast<int>(menue_.actions().indexOf(menue_.activeAction()));
+        if (index < 0) return;
+        QAccessibleEvent fokus(&menue_, QAccessible::Focus);
+        fokus.setChild(index);
+        QAccessible::updateAccessibility(&fokus);
+    }
+
+    QMenu& menue_;
+};
+
 }  // namespace
+
+void MenuepunktFokusHalten(QMenu& menue) { new TMenuFokus(menue); }  // owned by the menu
 
 QAccessibleInterface* SpeedButtonZugang(TSpeedButton* knopf) {
     return new TSpeedButtonZugang(knopf);

@@ -6,6 +6,7 @@
 class QAbstractButton;
 class QAccessibleInterface;
 class QAction;
+class QMenu;
 class QKeySequence;
 class QString;
 class TSpeedButton;
@@ -19,6 +20,11 @@ QAccessibleInterface* KnopfZugang(QAbstractButton* knopf);
 
 // An item of a menu; null for an action in no menu (a menu bar's own item).
 QAccessibleInterface* MenuepunktZugang(QAction* aktion);
+
+// While the popup menu is open with an item chosen, a reader's focus stays on
+// that item: the menu's own window becomes the focus window after the item
+// was chosen, which a reader hears as a window and moves its focus to.
+void MenuepunktFokusHalten(QMenu& menue);
 
 // A key as AT-SPI names keys ("F7", "<Control>minus").
 QString AtspiTaste(const QKeySequence& taste);

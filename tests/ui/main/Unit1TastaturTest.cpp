@@ -163,7 +163,7 @@ TEST_F(Unit1TastaturTest, DasTestmenueOeffnetAmKnopfUndGibtDieTastenZurueck) {
     ASSERT_TRUE(form->IstEingeklappt());
     QTest::keyClick(form.get(), Qt::Key_F4);
     ASSERT_TRUE(offen(true));
-    EXPECT_EQ(menue->activeAction(), form->Test1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menue->activeAction() == form->Test1; }, 2000));
     const QPoint knopf = form->SpeedButton8->mapToGlobal(QPoint(2, 2));
     const QPoint unten = form->mapToGlobal(QPoint(0, form->height()));
     EXPECT_EQ(menue->pos().x(), knopf.x());
