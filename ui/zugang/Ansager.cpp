@@ -7,6 +7,7 @@
 #include "dates/Datum.h"
 #include "ui/widgets/TCalendar.h"
 #include "ui/widgets/TMonthCalendar.h"
+#include "ui/zugang/Blatt.h"
 #include "ui/zugang/Durchsage.h"
 #include "ui/zugang/Tabelle.h"
 #include "ui/zugang/Vorlesenamen.h"
@@ -18,23 +19,14 @@ public:
     TAnsager(QWidget* kalender, std::function<TDate()> datum)
         : kalender_(kalender), datum_(std::move(datum)), gemeldet_(datum_()) {}
 
-    void DatumGeaendert() override { Planen(); }
+    void DatumGeaendert() override { ankuendigen_.Planen(); }
     void FokusErhalten() override {
         fokus_ = true;
-        Planen();
+        ankuendigen_.Planen();
     }
 
 private:
-    void Planen() {
-        if (geplant_) return;
-        geplant_ = true;
-        // Dropped with the grid when it goes first.
-        QMetaObject::invokeMethod(
-            kalender_, [this] { Ankuendigen(); }, Qt::QueuedConnection);
-    }
-
     void Ankuendigen() {
-        geplant_ = false;
         const TDate datum = datum_();
         const bool neu = datum != gemeldet_;
         const bool fokus = fokus_ || neu;
@@ -76,8 +68,8 @@ private:
     QWidget* kalender_;
     std::function<TDate()> datum_;
     TDate gemeldet_;
-    bool geplant_ = false;
     bool fokus_ = false;
+    TNaechsterDurchgang ankuendigen_{kalender_, [this] { Ankuendigen(); }};
 };
 
 }  // namespace

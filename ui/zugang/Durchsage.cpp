@@ -7,12 +7,14 @@
 #include <QWidget>
 #include <map>
 
+#include "ui/zugang/Blatt.h"
+
 namespace {
 
 // A part of the announcement place: no widget of its own, its parent is
 // given; the window lists none of them as children, so that no reader
 // walking the window meets them, but a notification's parents lead to it.
-class TAnsageteil : public QAccessibleInterface {
+class TAnsageteil : public TBlatt {
 public:
     TAnsageteil(QAccessible::Role rolle, QAccessibleInterface* eltern)
         : rolle_(rolle), eltern_(eltern) {}
@@ -23,14 +25,9 @@ public:
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return isValid() ? eltern_->window() : nullptr; }
     QAccessibleInterface* parent() const override { return eltern_; }
-    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? name_ : QString();
     }
-    void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return rolle_; }
     QAccessible::State state() const override {
@@ -56,23 +53,15 @@ class TDurchsager {
 public:
     void Sammeln(const QString& text) {
         if (!offen_.contains(text)) offen_ << text;
-        Planen();
+        sprechen_.Planen();
     }
     void Gesprochen(const QString& text) {
         gesprochen_ << text;
-        Planen();
+        sprechen_.Planen();
     }
 
 private:
-    void Planen() {
-        if (geplant_) return;
-        geplant_ = true;
-        QMetaObject::invokeMethod(
-            qApp, [this] { Sprechen(); }, Qt::QueuedConnection);
-    }
-
     void Sprechen() {
-        geplant_ = false;
         QStringList texte;
         for (const QString& text : offen_) {
             if (!gesprochen_.contains(text)) texte << text;
@@ -116,7 +105,7 @@ private:
 
     QStringList offen_;
     QStringList gesprochen_;
-    bool geplant_ = false;
+    TNaechsterDurchgang sprechen_{qApp, [this] { Sprechen(); }};
     std::map<const QWidget*, TAnsageort> orte_;
 };
 

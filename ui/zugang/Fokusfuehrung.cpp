@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "ui/zugang/Blatt.h"
 #include "ui/zugang/Zugaenglichkeit.h"
 
 namespace {
@@ -30,7 +31,7 @@ public:
             }
         }
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*alt*/, QWidget* neu) {
-            if (neu != nullptr && neu->window() == &fenster_) SpaeterPruefen();
+            if (neu != nullptr && neu->window() == &fenster_) pruefen_.Planen();
         });
         Abgleichen();
     }
@@ -63,19 +64,10 @@ private:
             stopp.Widget->setFocusPolicy(AusserhalbDesFensters(stopp.Widget) ? Qt::NoFocus
                                                                              : stopp.Politik);
         }
-        SpaeterPruefen();
-    }
-
-    // After the event that moved things, when the window's focus has settled.
-    void SpaeterPruefen() {
-        if (geplant_) return;
-        geplant_ = true;
-        QMetaObject::invokeMethod(
-            this, [this] { Pruefen(); }, Qt::QueuedConnection);
+        pruefen_.Planen();
     }
 
     void Pruefen() {
-        geplant_ = false;
         QWidget* fokus = fenster_.focusWidget();
         if (fokus == nullptr || fokus == ersatz_ || !AusserhalbDesFensters(fokus)) return;
         if (ersatz_ != nullptr && ersatz_->isVisible() && !AusserhalbDesFensters(ersatz_)) {
@@ -86,7 +78,8 @@ private:
     QWidget& fenster_;
     QPointer<QWidget> ersatz_;
     std::vector<TStopp> stopps_;
-    bool geplant_ = false;
+    // After the event that moved things, when the window's focus has settled.
+    TNaechsterDurchgang pruefen_{this, [this] { Pruefen(); }};
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "ui/widgets/TSpinEdit.h"
 #include "ui/widgets/TUpDown.h"
 #include "ui/widgets/Tastenkuerzel.h"
+#include "ui/zugang/Blatt.h"
 #include "ui/zugang/Zugaenglichkeit.h"
 
 namespace {
@@ -87,7 +88,7 @@ public:
 // An item of a popup menu, as Qt's own item reads, with the key of its
 // command: Qt's item interface is not exported, and its binding is the
 // action's own shortcut, which these items leave empty (the menu would show it).
-class TMenuepunktZugang : public QAccessibleInterface, public QAccessibleActionInterface {
+class TMenuepunktZugang : public TBlatt, public QAccessibleActionInterface {
 public:
     TMenuepunktZugang(QMenu* menue, QAction* aktion) : menue_(menue), aktion_(aktion) {}
 
@@ -99,10 +100,6 @@ public:
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(menue_);
     }
-    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
     QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
         if (t == QAccessible::Name) return aktion_->text().remove(u'&');
@@ -112,7 +109,6 @@ public:
         }
         return {};
     }
-    void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
     QRect rect() const override {
         if (!isValid()) return {};
         const QRect r = menue_->actionGeometry(aktion_);

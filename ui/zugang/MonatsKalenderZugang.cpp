@@ -8,6 +8,7 @@
 
 #include "ui/widgets/Geraetepixel.h"
 #include "ui/widgets/TMonthCalendar.h"
+#include "ui/zugang/Blatt.h"
 #include "ui/zugang/Tabelle.h"
 #include "ui/zugang/Vorlesenamen.h"
 
@@ -17,7 +18,7 @@ using TRaster = TMonatsKalenderRaster;
 
 // A readable part of the year calendar that is no table: the month arrows
 // and the today line.
-class TTeil : public QAccessibleInterface {
+class TTeil : public TBlatt {
 public:
     TTeil(QAccessibleInterface* eltern, QAccessible::Role rolle, std::function<QString()> name,
           std::function<QRect()> rechteck)
@@ -27,14 +28,9 @@ public:
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return eltern_->window(); }
     QAccessibleInterface* parent() const override { return eltern_; }
-    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name && isValid() ? name_() : QString();
     }
-    void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
     QRect rect() const override { return isValid() ? rechteck_() : QRect(); }
     QAccessible::Role role() const override { return rolle_; }
     QAccessible::State state() const override {

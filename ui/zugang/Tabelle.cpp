@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "ui/zugang/Blatt.h"
+
 QRect Global(const QWidget* widget, const QRect& rechteck) {
     return rechteck.isEmpty() ? QRect()
                               : QRect(widget->mapToGlobal(rechteck.topLeft()), rechteck.size());
@@ -9,7 +11,7 @@ QRect Global(const QWidget* widget, const QRect& rechteck) {
 
 namespace {
 
-class TZelle : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class TZelle : public TBlatt, public QAccessibleTableCellInterface {
 public:
     TZelle(const TTabelle* tabelle, int zeile, int spalte)
         : tabelle_(tabelle), zeile_(zeile), spalte_(spalte) {}
@@ -22,17 +24,12 @@ public:
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return tabelle_->Zugang()->window(); }
     QAccessibleInterface* parent() const override { return tabelle_->Zugang(); }
-    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
     QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
         if (t == QAccessible::Name) return Daten().Name;
         if (t == QAccessible::Description) return Daten().Beschreibung;
         return {};
     }
-    void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
     QRect rect() const override { return isValid() ? Daten().Rechteck : QRect(); }
     QAccessible::Role role() const override {
         return isValid() ? Daten().Rolle : QAccessible::Cell;
