@@ -19,7 +19,7 @@
 #include "ui/widgets/TMonthCalendar.h"
 #include "ui/widgets/Texte.h"
 #include "ui/zugang/Durchsage.h"
-#include "ui/zugang/Zugaenglichkeit.h"
+#include "ui/zugang/Sichtbarkeit.h"
 
 TForm1* Form1 = nullptr;
 TJahresfensterZugang* Form2 = nullptr;

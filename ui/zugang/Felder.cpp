@@ -9,7 +9,7 @@
 #include "ui/widgets/TEdit.h"
 #include "ui/widgets/TSpinEdit.h"
 #include "ui/widgets/TUpDown.h"
-#include "ui/zugang/Zugaenglichkeit.h"
+#include "ui/zugang/Sichtbarkeit.h"
 
 namespace {
 

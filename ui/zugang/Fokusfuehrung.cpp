@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ui/zugang/Blatt.h"
-#include "ui/zugang/Zugaenglichkeit.h"
+#include "ui/zugang/Sichtbarkeit.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "ui/widgets/TUpDown.h"
 #include "ui/widgets/Tastenkuerzel.h"
 #include "ui/zugang/Blatt.h"
-#include "ui/zugang/Zugaenglichkeit.h"
+#include "ui/zugang/Sichtbarkeit.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "ui/zugang/KalenderZugang.h"
 #include "ui/zugang/Knoepfe.h"
 #include "ui/zugang/MonatsKalenderZugang.h"
+#include "ui/zugang/Sichtbarkeit.h"
 
 namespace {
 
@@ -82,13 +83,3 @@ void ZugaenglichkeitEinrichten() {
 }
 
 void TitelAnkuendigen(QWidget* fenster) { fenster->installEventFilter(new TTitelMelder(fenster)); }
-
-bool AusserhalbDesFensters(const QWidget* widget) {
-    QRect sichtbar = widget->rect();
-    for (const QWidget* w = widget; !w->isWindow() && w->parentWidget() != nullptr;
-         w = w->parentWidget()) {
-        sichtbar = sichtbar.translated(w->pos()) & w->parentWidget()->rect();
-        if (sichtbar.isEmpty()) return true;
-    }
-    return sichtbar.isEmpty();
-}

@@ -12,7 +12,3 @@ void ZugaenglichkeitEinrichten();
 
 // Tells screen readers each new title of the window; Qt itself does not.
 void TitelAnkuendigen(QWidget* fenster);
-
-// True when no pixel of the widget lies inside its window's area: it is shown
-// but clipped away, like the main window's controls beyond its width.
-bool AusserhalbDesFensters(const QWidget* widget);

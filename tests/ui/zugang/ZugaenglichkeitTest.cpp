@@ -6,7 +6,7 @@
 #include "tests/ui/zugang/Gitterfenster.h"
 #include "ui/widgets/TEdit.h"
 #include "ui/widgets/TLabel.h"
-#include "ui/zugang/Zugaenglichkeit.h"
+#include "ui/zugang/Sichtbarkeit.h"
 
 namespace {
 
