@@ -95,11 +95,15 @@ def tippen(text):
 class Schritt:
     """One step: its keys, the words it must be heard with, and then Orca's focus."""
 
-    def __init__(self, name, tun, woerter=(), fokus=None):
+    def __init__(self, name, tun, woerter=(), fokus=None, von_anfang=False, im_log=None):
         self.name, self.tun, self.woerter, self.fokus = name, tun, woerter, fokus
+        # An event Orca must have seen, for a step that makes it say nothing.
+        self.im_log = im_log
+        # The program's start is heard before the walk begins, however soon.
+        self.von_anfang = von_anfang
 
     def ausfuehren(self, grenze=40):
-        ab = len(log_text())
+        ab = 0 if self.von_anfang else len(log_text())
         self.tun()
         ende = time.monotonic() + grenze
         gesagt, fokus = [], None
@@ -109,7 +113,8 @@ class Schritt:
             orte = FOKUS.findall(log_text())
             fokus = orte[-1] if orte else None
             alles = " ".join(gesagt)
-            gehoert = all(w in alles for w in self.woerter)
+            gehoert = all(w in alles for w in self.woerter) and (
+                self.im_log is None or self.im_log in neu)
             am_ort = self.fokus is None or (fokus is not None and fokus[0] == self.fokus[0]
                                             and self.fokus[1] in fokus[1])
             if (gehoert and am_ort) or time.monotonic() > ende:
@@ -118,6 +123,8 @@ class Schritt:
         print(f"{self.name}: {gesagt}", flush=True)
         for w in self.woerter:
             pruefen(w in " ".join(gesagt), f"{self.name}: heard {w!r}")
+        if self.im_log is not None:
+            pruefen(self.im_log in neu, f"{self.name}: Orca saw {self.im_log!r}")
         if self.fokus is not None:
             pruefen(am_ort, f"{self.name}: Orca's focus on {self.fokus}, is {fokus}")
 
@@ -128,7 +135,7 @@ def gang():
     erster_gang = [
         # Orca has read the window: the grid's table.
         Schritt("start", lambda: None, ["Tabelle mit 7 Zeilen 7 Spalten"],
-                ("table cell", lang(heute))),
+                ("table cell", lang(heute)), von_anfang=True),
         # The compact window shows no field: Tab stays on the grid.
         Schritt("Tab (kompakt)", lambda: tasten("Tab"), [], ("table cell", lang(heute))),
         Schritt("F9", lambda: tasten("F9"), ["Einstellung geöffnet"]),
@@ -167,7 +174,8 @@ def gang():
         Schritt("F1", lambda: tasten("F1"), ["Tasten im Jahreskalender", "F5"],
                 ("push button", "OK")),
         Schritt("Eingabe", lambda: tasten("Return"), [], ("table cell", lang(morgen))),
-        Schritt("Kalendergröße", lambda: tasten("F10", "Right", "Down", "Return"), []),
+        Schritt("Kalendergröße", lambda: tasten("F10", "Right", "Down", "Return"), [],
+                im_log="showing for [panel | KalenderMaße]"),
         Schritt("Tab", lambda: tasten("Tab"), ["Weit:"], ("spin button", "Weit:")),
         Schritt("Pfeil hoch", lambda: tasten("Up"), ["601"], ("spin button", "Weit:")),
     ]
