@@ -11,17 +11,19 @@ sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 
 # Building the program with the release preset (which also configures the tests
-# and the benchmarks).
-bauen=(cmake make g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# and the benchmarks; the tests' event recorder needs Qt's private headers, the
+# message boxes read X11 events by libxcb's types).
+bauen=(cmake make g++ qt6-base-dev qt6-base-private-dev libxcb1-dev libgtest-dev libgmock-dev
+    libbenchmark-dev)
 # Building the Debian package (debian/control's Build-Depends and the tools).
-paket=(cmake make g++ qt6-base-dev debhelper dpkg-dev)
+paket=(cmake make g++ qt6-base-dev libxcb1-dev debhelper dpkg-dev)
 packages=(
     "${bauen[@]}"
     "${paket[@]}" lintian appstream
     clang libclang-rt-14-dev clang-format
     qt6-translations-l10n
     xvfb xauth openbox xdotool wmctrl x11-utils x11-xkb-utils imagemagick desktop-file-utils
-    at-spi2-core python3-pyatspi dbus
+    at-spi2-core python3-pyatspi dbus orca
     fonts-dejavu-core fonts-liberation2
     locales
 )

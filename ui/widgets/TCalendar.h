@@ -8,7 +8,7 @@
 
 #include "dates/Datum.h"
 #include "ui/grids/KalenderRaster.h"
-#include "ui/widgets/KalenderZugang.h"
+#include "ui/widgets/Ansage.h"
 
 class QMenu;
 
@@ -88,5 +88,5 @@ private:
     TZelle auswahl_;
     bool ziehen_ = false;  // left button held since a press on a week row
     int radRest_ = 0;      // wheel rotation not yet a whole notch
-    TAuswahlMelder melder_{this, [this] { return CalendarDate(); }};
+    TAuswahlMelder melder_{this};
 };

@@ -15,7 +15,7 @@
 #include "dates/Datum.h"
 #include "dates/Wochenregel.h"
 #include "ui/grids/MonatsKalenderRaster.h"
-#include "ui/widgets/KalenderZugang.h"
+#include "ui/widgets/Ansage.h"
 
 class QMenu;
 
@@ -102,5 +102,5 @@ private:
     // means not yet laid out.
     std::array<QStaticText, 8> kopf_;
     std::array<int, 8> kopfBreite_{};
-    TAuswahlMelder melder_{this, [this] { return Date(); }};
+    TAuswahlMelder melder_{this};
 };
