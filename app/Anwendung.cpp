@@ -8,8 +8,8 @@
 #include "dates/Datumskern.h"
 #include "ui/main/Unit1.h"
 #include "ui/widgets/Ereignisse.h"
-#include "ui/widgets/Zugaenglichkeit.h"
 #include "ui/year/Unit2.h"
+#include "ui/zugang/Zugaenglichkeit.h"
 
 namespace {
 

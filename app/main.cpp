@@ -1,7 +1,16 @@
+#include <cstdio>
+
 #include "app/Anwendung.h"
+#include "app/Befehlszeile.h"
 #include "app/Desktop.h"
 
 int main(int argc, char** argv) {
+    // Answered before Qt starts, which would need a display.
+    if (const auto antwort = BefehlszeileAuswerten(argc, argv)) {
+        std::fputs(antwort->Ausgabe.c_str(), stdout);
+        std::fputs(antwort->Fehler.c_str(), stderr);
+        return antwort->Ende;
+    }
     X11Bevorzugen();
     TAnwendung anwendung(argc, argv);
     DesktopEinbinden(anwendung);

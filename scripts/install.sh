@@ -6,6 +6,7 @@
 #   PREFIX/bin/tagora                        a link to it
 #   PREFIX/share/applications/tagora.desktop the entry in the application menu
 #   PREFIX/share/icons/hicolor/*/apps/       the icon
+#   PREFIX/share/metainfo/, share/man/man1/  what software centres show, the manual page
 # Builds the calendar (Release) first; the Debian packages that building needs
 # (scripts/setup.sh --nur-bauen) are installed only when one of them is missing.
 # PREFIX/lib/tagora/installiert.txt lists what was installed and which folders
@@ -50,12 +51,18 @@ done <"$build/desktop/zielordner.txt"
 alte_dateien=()
 [ -e "$liste" ] && mapfile -t alte_dateien < <(sed -n 's/^datei //p' "$liste")
 
-cmake --install "$build" --prefix "$prefix" --strip
+# The program file in a folder of its own with a link in bin (component
+# programmordner) rather than the standard layout's bin/tagora, and everything
+# else of the standard layout (component daten).
+for teil in programmordner daten; do
+    cmake --install "$build" --prefix "$prefix" --strip --component "$teil"
+done
 
 {
     echo "# Installed by scripts/install.sh; scripts/uninstall.sh removes the files and,"
     echo "# when they are empty, the folders listed here."
-    awk '{print "datei " $0}' "$build/install_manifest.txt"
+    awk '{print "datei " $0}' "$build/install_manifest_programmordner.txt" \
+        "$build/install_manifest_daten.txt"
     printf '%s\n' "${neue_ordner[@]}" | sort -u | sed '/^$/d; s/^/ordner /'
 } >"$liste.neu"
 mv "$liste.neu" "$liste"

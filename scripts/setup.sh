@@ -3,6 +3,7 @@
 # when everything is there already; uses sudo when not run as root.
 #   setup.sh              everything, and the locales the tests use
 #   setup.sh --nur-bauen  only what building the program needs (scripts/install.sh)
+#   setup.sh --paket      what building the Debian package needs (scripts/package.sh)
 # This is the project's one package list.
 set -euo pipefail
 
@@ -10,24 +11,35 @@ sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 
 # Building the program with the release preset (which also configures the tests
-# and the benchmarks).
-bauen=(cmake make g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# and the benchmarks; the tests' event recorder needs Qt's private headers, the
+# message boxes read X11 events by libxcb's types).
+bauen=(cmake make g++ qt6-base-dev qt6-base-private-dev libxcb1-dev libgtest-dev libgmock-dev
+    libbenchmark-dev)
+# Building the Debian package (debian/control's Build-Depends and the tools).
+paket=(cmake make g++ qt6-base-dev libxcb1-dev debhelper dpkg-dev)
 packages=(
     "${bauen[@]}"
+    "${paket[@]}" lintian appstream
     clang libclang-rt-14-dev clang-format
     qt6-translations-l10n
     xvfb xauth openbox xdotool wmctrl x11-utils x11-xkb-utils imagemagick desktop-file-utils
     qt6ct
-    at-spi2-core python3-pyatspi dbus
+    at-spi2-core python3-pyatspi dbus orca
     fonts-dejavu-core fonts-liberation2
     locales
 )
 
 nur_bauen=0
-if [ "${1:-}" = --nur-bauen ]; then
-    nur_bauen=1
-    packages=("${bauen[@]}")
-fi
+case "${1:-}" in
+    --nur-bauen)
+        nur_bauen=1
+        packages=("${bauen[@]}")
+        ;;
+    --paket)
+        nur_bauen=1
+        packages=("${paket[@]}")
+        ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the Release build
-# (benchmarks built, not run), the AddressSanitizer + UndefinedBehaviorSanitizer
-# build, the date core without Qt, and a bounded fuzzing run of the date parser
-# and formatter.
+# (benchmarks built, not run; with the test of the Debian package, which installs
+# and removes it), the AddressSanitizer + UndefinedBehaviorSanitizer build, the
+# date core without Qt, and a bounded fuzzing run of the date parser and
+# formatter.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

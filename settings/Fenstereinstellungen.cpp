@@ -1,5 +1,7 @@
 #include "settings/Fenstereinstellungen.h"
 
+#include "settings/Programmordner.h"
+
 namespace {
 
 constexpr int SpinwertVorgabe = 50;
@@ -34,6 +36,7 @@ void HauptfensterLaden(const std::string& pfad, const TFensterBindung& fenster,
 
 void HauptfensterSpeichern(const std::string& pfad, const TFensterBindung& fenster,
                            TDateioperationen& ops) {
+    EinstellungsOrdnerAnlegen(pfad);
     TIniFile ini(pfad, ops);
     GrenzenSchreiben(ini, fenster);
 }
@@ -52,6 +55,7 @@ void JahresfensterLaden(const std::string& pfad, const TJahresfensterBindung& fe
 
 void JahresfensterSpeichern(const std::string& pfad, const TJahresfensterBindung& fenster,
                             TDateioperationen& ops) {
+    EinstellungsOrdnerAnlegen(pfad);
     TIniFile ini(pfad, ops);
     ini.WriteInteger("SpinEdit1", "Spinwert", fenster.SpinEdit1());
     ini.WriteInteger("SpinEdit2", "Spinwert", fenster.SpinEdit2());

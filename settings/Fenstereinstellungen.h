@@ -40,6 +40,8 @@ void HauptfensterLaden(const std::string& pfad, const TFensterBindung& fenster,
 
 // Writes FormTop, FormLeft, FormHeight, FormWidth to [Position], in that order;
 // FormTop and FormLeft only when the position is known (they stay as stored).
+// A file in the user's settings folder creates that folder first
+// (EinstellungsOrdnerAnlegen).
 // Stops at the first value that cannot be written with EIniSchreibfehler; the
 // values before it stay written. ops: the file layer (tests make it fail).
 void HauptfensterSpeichern(const std::string& pfad, const TFensterBindung& fenster,

@@ -1,7 +1,46 @@
 #include "settings/Programmordner.h"
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "settings/IniDatei.h"
+
+namespace {
+
+bool Absolut(const char* pfad) { return pfad != nullptr && pfad[0] == '/'; }
+
+// The folder with one "/" at its end.
+std::string MitSchraegstrich(std::string_view ordner) {
+    while (ordner.size() > 1 && ordner.back() == '/') ordner.remove_suffix(1);
+    std::string aus(ordner);
+    if (aus.back() != '/') aus += '/';
+    return aus;
+}
+
+// HOME, or where the user database says when HOME is no absolute path.
+std::string HeimOrdner() {
+    const char* home = std::getenv("HOME");
+    if (Absolut(home)) return home;
+    long groesse = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> puffer(static_cast<std::size_t>(groesse > 0 ? groesse : 16384));
+    passwd eintrag{};
+    passwd* gefunden = nullptr;
+    if (::getpwuid_r(::geteuid(), &eintrag, puffer.data(), puffer.size(), &gefunden) == 0 &&
+        gefunden != nullptr && Absolut(gefunden->pw_dir)) {
+        return gefunden->pw_dir;
+    }
+    return {};
+}
+
+}  // namespace
 
 std::string ProgrammOrdner() {
     // The kernel's link names the program file itself, whatever link or
@@ -14,7 +53,56 @@ std::string ProgrammOrdner() {
     return pfad.substr(0, pfad.rfind('/') + 1);
 }
 
+bool OrdnerBeschreibbar(const std::string& ordner) {
+    // The kernel's own judgement rather than the mode bits: it knows root, ACLs
+    // and read-only mounts. A new file needs the right to write and to enter.
+    return ::faccessat(AT_FDCWD, ordner.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+std::string BenutzerOrdner(const char* xdgConfigHome, const char* home) {
+    if (Absolut(xdgConfigHome)) return MitSchraegstrich(xdgConfigHome) + "tagora/";
+    if (Absolut(home)) return MitSchraegstrich(home) + ".config/tagora/";
+    return {};
+}
+
+TEinstellungsPfade EinstellungsPfadeWaehlen(const std::string& programmOrdner, bool beschreibbar,
+                                            const std::string& benutzerOrdner) {
+    if (beschreibbar || benutzerOrdner.empty()) {
+        return {programmOrdner + "data1.ini", programmOrdner + "data2.ini", {}};
+    }
+    return {benutzerOrdner + "data1.ini", benutzerOrdner + "data2.ini", benutzerOrdner};
+}
+
 TEinstellungsPfade EinstellungsPfade() {
-    const std::string ordner = ProgrammOrdner();
-    return {ordner + "data1.ini", ordner + "data2.ini"};
+    static const TEinstellungsPfade pfade = [] {
+        const std::string ordner = ProgrammOrdner();
+        const bool beschreibbar = OrdnerBeschreibbar(ordner);
+        const std::string benutzer =
+            beschreibbar ? std::string()
+                         : BenutzerOrdner(std::getenv("XDG_CONFIG_HOME"), HeimOrdner().c_str());
+        return EinstellungsPfadeWaehlen(ordner, beschreibbar, benutzer);
+    }();
+    return pfade;
+}
+
+void OrdnerAnlegen(const std::string& ordner, const std::string& datei) {
+    struct stat status {};
+    if (::stat(ordner.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return;
+    // From the top down; a folder that exists, or appears meanwhile, is fine,
+    // and anything else in its place fails the next step or the save.
+    for (std::size_t ende = ordner.find('/', 1); ende != std::string::npos;
+         ende = ordner.find('/', ende + 1)) {
+        const std::string teil = ordner.substr(0, ende);
+        if (::mkdir(teil.c_str(), 0700) != 0 && errno != EEXIST) throw EIniSchreibfehler(datei);
+    }
+    if (ordner.back() != '/' && ::mkdir(ordner.c_str(), 0700) != 0 && errno != EEXIST) {
+        throw EIniSchreibfehler(datei);
+    }
+}
+
+void EinstellungsOrdnerAnlegen(const std::string& datei) {
+    const TEinstellungsPfade pfade = EinstellungsPfade();
+    if (!pfade.Anlegen.empty() && (datei == pfade.Data1 || datei == pfade.Data2)) {
+        OrdnerAnlegen(pfade.Anlegen, datei);
+    }
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks every #include of the program's folders and of their tests against the
 # allowed layering (the same table as the README's):
-#   app -> ui/year -> ui/main -> ui/widgets -> ui/grids -> dates
+#   app -> ui/year -> ui/main -> ui/zugang -> ui/widgets -> ui/grids -> dates
 #   ui/main -> settings -> dates
 # A folder may include its own headers and those of the folders below it;
 # dates/, settings/ and ui/grids/ include no Qt header at all. The build runs it before
@@ -21,9 +21,10 @@ declare -A erlaubt=(
     [settings]="settings dates"
     [ui/grids]="ui/grids dates"
     [ui/widgets]="ui/widgets ui/grids dates"
-    [ui/main]="ui/main ui/widgets ui/grids settings dates"
-    [ui/year]="ui/year ui/main ui/widgets ui/grids settings dates"
-    [app]="app ui/year ui/main ui/widgets ui/grids settings dates"
+    [ui/zugang]="ui/zugang ui/widgets ui/grids dates"
+    [ui/main]="ui/main ui/zugang ui/widgets ui/grids settings dates"
+    [ui/year]="ui/year ui/main ui/zugang ui/widgets ui/grids settings dates"
+    [app]="app ui/year ui/main ui/zugang ui/widgets ui/grids settings dates"
 )
 ohne_qt="dates settings ui/grids"
 
@@ -33,7 +34,7 @@ for ordner in "${!erlaubt[@]}"; do
     erlaubt[tests/$ordner]="${erlaubt[$ordner]} tests/$ordner tests/support tests/dates"
 done
 erlaubt[tests/ui/widgets]+=" tests/ui/grids"
-erlaubt[tests/support]="tests/support ui/widgets ui/grids settings dates"
+erlaubt[tests/support]="tests/support ui/zugang ui/widgets ui/grids settings dates"
 erlaubt[tests/install]="app"
 ohne_qt="$ohne_qt tests/dates tests/settings tests/ui/grids"
 

@@ -275,18 +275,6 @@ TEST(IniDateiFehler, UnlesbareDateiLiestSichLeer) {
     EXPECT_EQ(TIniFile(pfad, ops).ReadInteger("Position", "FormTop", 50), 5);
 }
 
-// Unmounts when the test ends, before the scratch folder goes.
-class TEingehaengt {
-public:
-    explicit TEingehaengt(std::string pfad) : pfad_(std::move(pfad)) {}
-    ~TEingehaengt() { ::umount2(pfad_.c_str(), MNT_DETACH); }
-    TEingehaengt(const TEingehaengt&) = delete;
-    TEingehaengt& operator=(const TEingehaengt&) = delete;
-
-private:
-    std::string pfad_;
-};
-
 TFensterBindung Fenster(int top, int left, int height, int width) {
     return {[top] { return top; },
             [left] { return left; },

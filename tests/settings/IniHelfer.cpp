@@ -1,5 +1,10 @@
 // Helper process of the settings tests.
 //   ini_helfer pfade                      prints the paths of data1.ini and data2.ini
+//   ini_helfer hauptfenster [warten]      prints the paths and saves the main window
+//                                         (FormTop 2, FormLeft 3, FormHeight 4,
+//                                         FormWidth 5) into data1.ini; with "warten"
+//                                         it prints them first and waits for a line
+//                                         on its input before it goes on
 //   ini_helfer schleife PFAD START        saves the year window with START, START + 1, ...
 //                                         (all six values the same) until killed;
 //                                         prints "los" when it starts
@@ -36,6 +41,22 @@ int main(int argc, char** argv) {
             std::printf("%s\n%s\n", p.Data1.c_str(), p.Data2.c_str());
             return 0;
         }
+        if (art == "hauptfenster" &&
+            (argc == 2 || (argc == 3 && std::string(argv[2]) == "warten"))) {
+            const auto pfadeZeigen = [] {
+                const TEinstellungsPfade p = EinstellungsPfade();
+                std::printf("%s\n%s\n", p.Data1.c_str(), p.Data2.c_str());
+                std::fflush(stdout);
+                return p;
+            };
+            if (argc == 3) {
+                pfadeZeigen();
+                char zeile[16];
+                if (std::fgets(zeile, sizeof zeile, stdin) == nullptr) return 1;
+            }
+            HauptfensterSpeichern(pfadeZeigen().Data1, Werte(0).Fenster);
+            return 0;
+        }
         if (art == "schleife" && argc == 4) {
             std::fputs("los\n", stdout);
             std::fflush(stdout);
@@ -65,6 +86,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::fprintf(stderr,
-                 "Aufruf: ini_helfer pfade | schleife PFAD START | speichern PFAD ID RUNDEN\n");
+                 "Aufruf: ini_helfer pfade | hauptfenster [warten] | schleife PFAD START | "
+                 "speichern PFAD ID RUNDEN\n");
     return 1;
 }

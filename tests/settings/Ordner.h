@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace settingstest {
@@ -69,6 +70,18 @@ inline std::string EigenerMountNamensraum() {
     }
     return {};
 }
+
+// Unmounts when the test ends, before the scratch folder goes.
+class TEingehaengt {
+public:
+    explicit TEingehaengt(std::string pfad) : pfad_(std::move(pfad)) {}
+    ~TEingehaengt() { ::umount2(pfad_.c_str(), MNT_DETACH); }
+    TEingehaengt(const TEingehaengt&) = delete;
+    TEingehaengt& operator=(const TEingehaengt&) = delete;
+
+private:
+    std::string pfad_;
+};
 
 // The two example files as the program writes them.
 inline const std::string BeispielData1 =

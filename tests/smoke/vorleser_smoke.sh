@@ -15,19 +15,7 @@ x_starten 1280x1024
 einstellungen_schreiben 600 400 420 137
 
 # A session bus of our own, the accessibility bus and its registry on it.
-dbus-daemon --session --nofork --address="unix:path=$arbeit/bus" >"$arbeit/dbus.log" 2>&1 &
-x11_pids+=($!)
-for _ in $(seq 50); do [ -S "$arbeit/bus" ] && break; sleep 0.1; done
-[ -S "$arbeit/bus" ] || fail "no session bus"
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$arbeit/bus"
-/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$arbeit/atspi.log" 2>&1 &
-x11_pids+=($!)
-sleep 0.5
-/usr/libexec/at-spi2-registryd >>"$arbeit/atspi.log" 2>&1 &
-x11_pids+=($!)
-sleep 0.5
-
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+vorleserbus_starten
 programm_starten "$programm"
 warten_auf '[ -n "$(hauptfenster)" ] && echo ja' ja || fail "no main window appeared"
 haupt=$(hauptfenster)

@@ -183,3 +183,55 @@ jahresknopf() {
     local menue=$(($(xwininfo -id "$1" | awk '/Height:/ {print $2}') - 256))
     klicken "$1" 90 $((211 + menue))
 }
+
+# ---------------------------------------------------------------------------
+# Screen readers: a private session bus with the AT-SPI bus and its registry,
+# and Orca on it without sound.
+#   vorleserbus_starten   exports DBUS_SESSION_BUS_ADDRESS and
+#                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON for the program
+#   orca_starten [LEVEL [maus]]  Orca's debug log in $arbeit/orca.log (all or
+#                         info), its other output in $arbeit/orca.out, its
+#                         mouse review on with "maus"; returns once Orca
+#                         listens on the bus
+
+vorleserbus_starten() {
+    dbus-daemon --session --nofork --address="unix:path=$arbeit/bus" >"$arbeit/dbus.log" 2>&1 &
+    x11_pids+=($!)
+    for _ in $(seq 50); do [ -S "$arbeit/bus" ] && break; sleep 0.1; done
+    [ -S "$arbeit/bus" ] || fail "no session bus"
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$arbeit/bus"
+    /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$arbeit/atspi.log" 2>&1 &
+    x11_pids+=($!)
+    # The registry needs the accessibility bus the launcher announces.
+    for _ in $(seq 100); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    local a11y
+    a11y=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ') || fail "no accessibility bus"
+    /usr/libexec/at-spi2-registryd >>"$arbeit/atspi.log" 2>&1 &
+    x11_pids+=($!)
+    # Programs find the registry on that bus once it answers.
+    for _ in $(seq 100); do
+        dbus-send --bus="$a11y" --print-reply --dest=org.a11y.atspi.Registry \
+            /org/a11y/atspi/accessible/root org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+orca_starten() {
+    local stufe=${1:-all} maus=${2:-}
+    mkdir -p "$arbeit/orca-einstellungen"
+    LC_ALL=de_DE.UTF-8 /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca_stumm.py" \
+        "$arbeit/orca.log" "$arbeit/orca-einstellungen" "$stufe" $maus >"$arbeit/orca.out" 2>&1 &
+    x11_pids+=($!)
+    for _ in $(seq 300); do
+        grep -q "ATSPI registry initialized" "$arbeit/orca.log" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    cat "$arbeit/orca.out" >&2
+    fail "Orca did not start"
+}

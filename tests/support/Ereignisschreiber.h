@@ -2,6 +2,9 @@
 // Qt's update handler, while it lives; its names are taken when the event comes.
 #pragma once
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QString>
@@ -10,35 +13,18 @@
 
 // Qt sends accessibility events only while its platform's accessibility is
 // active, which a screen reader's bridge switches on; headless there is none.
-// The default one that the headless platform uses is switched on here as Qt's
-// own accessibility tests do, through the platform classes, whose headers
-// Debian does not install: only the two functions called are declared.
-class QPlatformAccessibility {
-public:
-    void setActive(bool active);
-};
-class QPlatformIntegration {
-public:
-    // Virtual in Qt; the headless platform keeps the base version, which this
-    // calls directly.
-    QPlatformAccessibility* accessibility() const;
-};
-class QGuiApplicationPrivate {
-public:
-    static QPlatformIntegration* platform_integration;
-};
-
+// It is switched on here through the platform, as Qt's own tests do.
 inline void ZugangAktivSetzen(bool aktiv) {
-    if (QGuiApplicationPrivate::platform_integration == nullptr) return;
-    if (QPlatformAccessibility* a = QGuiApplicationPrivate::platform_integration->accessibility()) {
-        a->setActive(aktiv);
-    }
+    QPlatformIntegration* plattform = QGuiApplicationPrivate::platformIntegration();
+    if (plattform == nullptr) return;
+    if (QPlatformAccessibility* a = plattform->accessibility()) a->setActive(aktiv);
 }
 
 struct TZugangsEreignis {
     QAccessible::Event Art;
     QAccessible::Role Rolle;
     QString Name;
+    QAccessible::Id Id;
 };
 
 class TEreignisschreiber {
@@ -60,13 +46,13 @@ public:
 
     // Lets the announcements that wait for the event loop go out first.
     void Leeren() {
-        QCoreApplication::processEvents();
+        Abwarten();
         Liste().clear();
     }
 
     // The events of one kind on objects of one role, after the event loop ran.
     std::vector<std::string> Namen(QAccessible::Event art, QAccessible::Role rolle) {
-        QCoreApplication::processEvents();
+        Abwarten();
         std::vector<std::string> namen;
         for (const TZugangsEreignis& e : Liste()) {
             if (e.Art == art && e.Rolle == rolle) namen.push_back(e.Name.toStdString());
@@ -74,7 +60,21 @@ public:
         return namen;
     }
 
+    // The object of the last event, after the event loop ran.
+    QAccessibleInterface* Zuletzt() {
+        Abwarten();
+        return Liste().empty() ? nullptr : QAccessible::accessibleInterface(Liste().back().Id);
+    }
+
 private:
+    // A grid announces its new date in the next pass of the event loop and
+    // hands what the focus does not speak to the announcements, which go out
+    // in the pass after.
+    static void Abwarten() {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
     static std::vector<TZugangsEreignis>& Liste() {
         static std::vector<TZugangsEreignis> liste;
         return liste;
@@ -82,6 +82,7 @@ private:
     static void Schreiben(QAccessibleEvent* ereignis) {
         QAccessibleInterface* zugang = ereignis->accessibleInterface();
         if (zugang == nullptr) return;
-        Liste().push_back({ereignis->type(), zugang->role(), zugang->text(QAccessible::Name)});
+        Liste().push_back({ereignis->type(), zugang->role(), zugang->text(QAccessible::Name),
+                           QAccessible::uniqueId(zugang)});
     }
 };

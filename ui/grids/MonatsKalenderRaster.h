@@ -110,6 +110,11 @@ public:
     int Anzahl() const { return std::min(zeilen_ * spalten_, MonateImBereich); }
     TMonat ErsterMonat() const { return MonatVon(erster_); }
     TMonat Monat(int i) const { return MonatVon(erster_ + i); }
+    // A month counted as year * 12 + month - 1, which stays the same while the
+    // months scroll: the first shown month's, a date's, and the month of one.
+    int ErsterMonatsIndex() const { return erster_; }
+    static int IndexVon(TDate datum);
+    static TMonat MonatVon(int index) { return {index / 12, index % 12 + 1}; }
     int MonatsBreite() const;
     int MonatsHoehe() const;
 
@@ -156,8 +161,6 @@ private:
     TRechteck Pfeilflaeche(bool vor) const;
     TRechteck Heuteflaeche() const;
 
-    static TMonat MonatVon(int index) { return {index / 12, index % 12 + 1}; }
-    static int IndexVon(TDate datum);
     void Anordnen();
     void Begrenzen();
     void InSicht();

@@ -5,17 +5,21 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "dates/Datumskern.h"
 #include "settings/Programmordner.h"
 #include "ui/main/Bilder.h"
 #include "ui/main/Fensterbindung.h"
 #include "ui/main/Unit1Tastatur.h"
+#include "ui/main/Unit1Vorlesenamen.h"
 #include "ui/widgets/Aufbau.h"
 #include "ui/widgets/Bildschirmlage.h"
 #include "ui/widgets/Ereignisse.h"
 #include "ui/widgets/TMonthCalendar.h"
 #include "ui/widgets/Texte.h"
+#include "ui/zugang/Durchsage.h"
+#include "ui/zugang/Sichtbarkeit.h"
 
 TForm1* Form1 = nullptr;
 TJahresfensterZugang* Form2 = nullptr;
@@ -169,6 +173,7 @@ TForm1::TForm1(TMeldung meldungsanzeige)
     OnClickSetzen(Test3, [this] { Test3Click(); });
     OnClickSetzen(Heute1, [this] { Heute1Click(); });
     TastaturEinrichten(*this);
+    VorlesenamenSetzen(*this);
 }
 
 void TForm1::FormCreate() {
@@ -210,6 +215,8 @@ void TForm1::SpeedButton3Click() {
         SpeedButton3->SetHint(QStringLiteral("Einstellung öffnen"));
     }
     Eingeklappt = !Eingeklappt;
+    Durchsagen(Eingeklappt ? QStringLiteral("Einstellung geschlossen")
+                           : QStringLiteral("Einstellung geöffnet"));
 }
 
 void TForm1::KalenderAufDatum(TDate datum) {
@@ -338,8 +345,18 @@ void TForm1::Test3Click() { DatumZeigen(QStringLiteral("27.08.1953")); }
 
 void TForm1::Heute1Click() { SpeedButton5Click(); }
 
+void TForm1::TastenuebersichtZeigen() { Meldungsanzeige(Tastenuebersicht(*this)); }
+
 void PopupZeigen(TSpeedButton* button) {
-    const QPoint punkt(2, 2);
+    QPoint punkt(2, 2);
+    // Its key opens it also while the compact window cuts the button off: at
+    // the nearest point the window shows, not somewhere below it.
+    if (AusserhalbDesFensters(button)) {
+        const QWidget* fenster = button->window();
+        const QRect sichtbar(button->mapFrom(fenster, QPoint(0, 0)), fenster->size());
+        punkt = QPoint(std::clamp(punkt.x(), sichtbar.left(), sichtbar.right()),
+                       std::clamp(punkt.y(), sichtbar.top(), sichtbar.bottom()));
+    }
     QContextMenuEvent anfrage(QContextMenuEvent::Keyboard, punkt, button->mapToGlobal(punkt));
     QCoreApplication::sendEvent(button, &anfrage);
 }

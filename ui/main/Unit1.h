@@ -98,6 +98,8 @@ public:
     void Test2Click();
     void Test3Click();
     void Heute1Click();
+    // F1: the window's keys in a message.
+    void TastenuebersichtZeigen();
 
     bool IstEingeklappt() const { return Eingeklappt; }
 

@@ -1,14 +1,14 @@
 #include "ui/widgets/Dialoge.h"
 
+#include <xcb/xcb.h>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QBasicTimer>
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimerEvent>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
@@ -18,29 +18,32 @@
 namespace {
 
 // Keeps a box's outer frame, caption included, in the middle of the screen.
-// The window manager's frame arrives after the box is shown: with a Move event
-// when the manager shifts the box, without any event when it builds the frame
-// around the box where it stands. The widget learns of the frame only with a
-// Move or Resize, so frame and position are taken from the native window,
-// which reads them from the window manager. After showing, the box is checked
-// at a steady beat and put back in the middle until it has stood there, framed,
-// for a while (on a server without a window manager no frame comes, and the
-// beat ends after a few seconds). From then on only a change of the frame's
-// size centres it again; a move by the user leaves the box where it is put.
-class Zentrierer : public QObject {
+// The window manager's frame arrives after the box is shown: it reparents the
+// box into its frame and sets the frame's extents on it, and may move it.
+// Qt tells the widget of a move or resize, but of neither of the first two,
+// so on X11 the box also watches its own window's native events for them;
+// frame and position are then read from the native window, which asks the
+// window manager (also at the box's first paint and activation, which come
+// after the frame). The box is centred when it is shown and whenever its outer
+// size (frame included) is new; a move by the user, which leaves the outer
+// size as it was, leaves the box where it is put.
+class Zentrierer : public QObject, public QAbstractNativeEventFilter {
 public:
     explicit Zentrierer(QWidget& box) : QObject(&box), box_(box) { box.installEventFilter(this); }
+    ~Zentrierer() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    Zentrierer(const Zentrierer&) = delete;
+    Zentrierer& operator=(const Zentrierer&) = delete;
 
     bool eventFilter(QObject* /*objekt*/, QEvent* event) override {
         switch (event->type()) {
             case QEvent::Show:
-                schlaege_ = 0;
-                ruhig_ = 0;
-                takt_.start(Takt, this);
-                Pruefen();
+                QCoreApplication::instance()->installNativeEventFilter(this);
+                zentriert_ = QSize();
+                // After the dialog's own show handler, which places it over its parent.
+                SpaeterPruefen();
                 break;
             case QEvent::Hide:
-                takt_.stop();
+                QCoreApplication::instance()->removeNativeEventFilter(this);
                 break;
             case QEvent::Move:
             case QEvent::Resize:
@@ -54,42 +57,47 @@ public:
         return false;
     }
 
-protected:
-    void timerEvent(QTimerEvent* event) override {
-        if (event->timerId() != takt_.timerId()) return;
-        const bool stand = !Pruefen();
-        const QWindow* fenster = box_.windowHandle();
-        const bool gerahmt = fenster != nullptr && !fenster->frameMargins().isNull();
-        ruhig_ = stand && gerahmt ? ruhig_ + 1 : 0;
-        if (ruhig_ >= RuhigeSchlaege || ++schlaege_ * Takt >= Wartezeit) takt_.stop();
+    bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr* /*ergebnis*/) override {
+        if (art != "xcb_generic_event_t" || box_.windowHandle() == nullptr) return false;
+        const auto* ereignis = static_cast<const xcb_generic_event_t*>(nachricht);
+        const auto eigenes = static_cast<xcb_window_t>(box_.windowHandle()->winId());
+        xcb_window_t fenster = XCB_WINDOW_NONE;
+        switch (ereignis->response_type & 0x7f) {
+            case XCB_REPARENT_NOTIFY:
+                fenster = reinterpret_cast<const xcb_reparent_notify_event_t*>(ereignis)->window;
+                break;
+            case XCB_PROPERTY_NOTIFY:
+                fenster = reinterpret_cast<const xcb_property_notify_event_t*>(ereignis)->window;
+                break;
+            default:
+                break;
+        }
+        // Qt reads the new frame while it handles the event, after this filter.
+        if (fenster == eigenes) SpaeterPruefen();
+        return false;
     }
 
 private:
-    static constexpr int Takt = 20;  // ms
-    static constexpr int RuhigeSchlaege = 10;
-    static constexpr int Wartezeit = 4000;  // ms after showing, at most
+    void SpaeterPruefen() {
+        QMetaObject::invokeMethod(
+            this, [this] { Pruefen(); }, Qt::QueuedConnection);
+    }
 
-    // True when the box had to be moved.
-    bool Pruefen() {
+    void Pruefen() {
         const QScreen* schirm = QGuiApplication::primaryScreen();
         QWindow* fenster = box_.windowHandle();
-        if (schirm == nullptr || fenster == nullptr) return false;
+        if (schirm == nullptr || fenster == nullptr || !box_.isVisible()) return;
         const QRect rahmen = fenster->frameGeometry();
-        if (!takt_.isActive() && rahmen.size() == zentriert_) return false;
+        if (rahmen.size() == zentriert_) return;
         zentriert_ = rahmen.size();
         const QRect flaeche = schirm->geometry();
         const QPoint mitte(flaeche.left() + (flaeche.width() - rahmen.width()) / 2,
                            flaeche.top() + (flaeche.height() - rahmen.height()) / 2);
-        if (rahmen.topLeft() == mitte) return false;
-        fenster->setFramePosition(mitte);
-        return true;
+        if (rahmen.topLeft() != mitte) fenster->setFramePosition(mitte);
     }
 
     QWidget& box_;
-    QSize zentriert_;
-    QBasicTimer takt_;
-    int schlaege_ = 0;
-    int ruhig_ = 0;
+    QSize zentriert_;  // the outer size the box was centred at
 };
 
 void Zentrieren(QWidget& box) {

@@ -70,7 +70,9 @@ void TEdit::SetText(const QString& text) {
         // typing goes on.
         if (!hasFocus()) setCursorPosition(0);
     }
-    if (this->text() != vorher && OnChange) OnChange();
+    if (this->text() == vorher) return;
+    emit Gesetzt();
+    if (OnChange) OnChange();
 }
 
 bool TEdit::Filtern(const QString& text, const std::function<void(const QString&)>& tippen) {

@@ -25,6 +25,11 @@ public:
     // arrive as control characters. Pasted text does not pass it.
     std::function<void(QChar& key)> OnKeyPress;
 
+signals:
+    // The program set a new text (SetText), for those who follow the text
+    // and see no textChanged for it: SetText holds that back.
+    void Gesetzt();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;

@@ -13,8 +13,8 @@
 #include "dates/Datum.h"
 #include "dates/Wochenregel.h"
 #include "ui/grids/MonatsKalenderRaster.h"
+#include "ui/widgets/Ansage.h"
 #include "ui/widgets/Farbwahl.h"
-#include "ui/widgets/KalenderZugang.h"
 #include "ui/widgets/Textvorrat.h"
 
 class QMenu;
@@ -113,5 +113,5 @@ private:
     bool eigeneRegel_ = false;
     int radRest_ = 0;    // wheel turn short of a whole notch
     TTextvorrat texte_;  // numbers and weekday names in the control's font
-    TAuswahlMelder melder_{this, [this] { return Date(); }};
+    TAuswahlMelder melder_{this};
 };

@@ -14,6 +14,7 @@
 #include "ui/widgets/Ereignisse.h"
 #include "ui/widgets/Texte.h"
 #include "ui/year/Unit2Tastatur.h"
+#include "ui/year/Unit2Vorlesenamen.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ TForm2::TForm2(TMeldung meldungsanzeige)
     OnClickSetzen(Info1, [this] { Info1Click(); });
     OnClickSetzen(Heute1, [this] { Heute1Click(); });
     TastaturEinrichten(*this);
+    VorlesenamenSetzen(*this);
 }
 
 void TForm2::FormCreate() {
@@ -146,6 +148,8 @@ void TForm2::MonthCalendar1Click() {
 void TForm2::Button1Click() { Form1->SpeedButton5Click(); }
 
 void TForm2::Heute1Click() { Form1->SpeedButton5Click(); }
+
+void TForm2::TastenuebersichtZeigen() { Meldungsanzeige(Tastenuebersicht(*this)); }
 
 void TForm2::UpDown1Click(TUDBtnType button) {
     const TDate x = TextZuDatum(Label1->Caption().toStdString());

@@ -64,6 +64,8 @@ public:
     void Beenden1Click();
     void Info1Click();
     void Heute1Click();
+    // F1: the window's keys in a message.
+    void TastenuebersichtZeigen();
 
     // What the main window reaches of this one.
     TForm& Fenster() override { return *this; }

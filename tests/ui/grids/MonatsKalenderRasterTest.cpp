@@ -292,6 +292,23 @@ TEST(MonatsKalenderRaster, BlaetternLaesstDieAuswahlUndHaeltAnDenEnden) {
     EXPECT_FALSE(ende.Blaettern(1));
 }
 
+// A month's index stays the same while the months scroll: screen readers
+// keep one table per month by it.
+TEST(MonatsKalenderRaster, MonatsindexFolgtDemMonatUndNichtDerSicht) {
+    EXPECT_EQ(TRaster::IndexVon(Wert(2024, 2, 29)), 2024 * 12 + 1);
+    EXPECT_EQ(TRaster::IndexVon(Wert(1, 1, 1)), 12);
+    for (const TDate datum : {Wert(1, 1, 1), Wert(2024, 2, 5), Wert(9999, 12, 31)}) {
+        const TMonat m = TRaster::MonatVon(TRaster::IndexVon(datum));
+        EXPECT_EQ(TRaster::IndexVon(Wert(m.Jahr, static_cast<unsigned>(m.Monat), 1)),
+                  TRaster::IndexVon(datum));
+    }
+    TRaster r = Raster(Wert(2024, 2, 5), 370, 155);
+    EXPECT_EQ(TRaster::MonatVon(r.ErsterMonatsIndex()), r.ErsterMonat());
+    ASSERT_TRUE(r.Blaettern(3));
+    EXPECT_EQ(r.ErsterMonatsIndex(), TRaster::IndexVon(Wert(2024, 5, 1)));
+    EXPECT_EQ(TRaster::MonatVon(r.ErsterMonatsIndex() + 1), r.Monat(1));
+}
+
 struct Tastenfall {
     TDate von;
     TTaste taste;

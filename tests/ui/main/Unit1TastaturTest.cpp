@@ -2,13 +2,17 @@
 // by a key, each reaching the handler the mouse reaches; names of the controls
 // a reader reaches; controls outside the window not showing.
 #include <QAccessible>
+#include <QApplication>
 #include <QMenu>
 #include <QToolButton>
+#include <exception>
 #include <functional>
 #include <string>
 
+#include "tests/support/Dialogfaenger.h"
 #include "tests/support/Ereignisschreiber.h"
 #include "tests/support/Fehlermerker.h"
+#include "tests/support/Tastenpruefung.h"
 #include "tests/ui/main/Form1Fixture.h"
 
 namespace {
@@ -117,6 +121,71 @@ TEST_F(Unit1TastaturTest, F4OeffnetDieTestdatenUndF10DasMenue) {
     form->Datei1->hide();
 }
 
+// F1 shows the window's keys, all of them; each control and menu item with a
+// key tells it to a screen reader.
+TEST_F(Unit1TastaturTest, JedeTasteStehtInDerUebersichtUndBeiIhremBefehl) {
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen.front().startsWith(QStringLiteral("Tasten im Kalender\n")));
+    EXPECT_EQ(UngenannteTasten(*form, meldungen.front()), QStringList{});
+
+    const std::pair<QObject*, const char*> bindungen[] = {
+        {form->SpeedButton1, "F7"},
+        {form->SpeedButton2, "F8"},
+        {form->SpeedButton4, "F2"},
+        {form->SpeedButton7, "F3"},
+        {form->SpeedButton8, "F4"},
+        {form->SpeedButton5, "F5"},
+        {form->SpeedButton6, "F6"},
+        {form->SpeedButton3, "F9"},
+        {form->SpeedButton9, "F12"},
+        {form->UpDown1->Pfeil(TUDBtnType::btPrev), "<Control>minus"},
+        {form->UpDown1->Pfeil(TUDBtnType::btNext), "<Control>plus"},
+        {form->Test1, "<Control>1"},
+        {form->Test2, "<Control>2"},
+        {form->Test3, "<Control>3"},
+        {form->Heute1, "F5"},
+    };
+    for (const auto& [objekt, taste] : bindungen) {
+        EXPECT_EQ(Tastenbindung(objekt), QString::fromLatin1(taste))
+            << objekt->objectName().toStdString() << " " << taste;
+    }
+}
+
+// F4 opens the test dates at "T", also where the compact window cuts "T"
+// off, with the first one chosen; F4 closes them again, and any other key
+// of the window closes them and does its work.
+TEST_F(Unit1TastaturTest, DasTestmenueOeffnetAmKnopfUndGibtDieTastenZurueck) {
+    QMenu* menue = form->PopupMenu1;
+    const auto offen = [menue](bool soll) {
+        return QTest::qWaitFor([menue, soll] { return menue->isVisible() == soll; }, 2000);
+    };
+    ASSERT_TRUE(form->IstEingeklappt());
+    QTest::keyClick(form.get(), Qt::Key_F4);
+    ASSERT_TRUE(offen(true));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menue->activeAction() == form->Test1; }, 2000));
+    const QPoint knopf = form->SpeedButton8->mapToGlobal(QPoint(2, 2));
+    const QPoint unten = form->mapToGlobal(QPoint(0, form->height()));
+    EXPECT_EQ(menue->pos().x(), knopf.x());
+    EXPECT_LE(menue->pos().y(), unten.y()) << "at the window's visible edge, not below it";
+    QTest::keyClick(menue, Qt::Key_F4);
+    EXPECT_TRUE(offen(false));
+
+    QTest::keyClick(form.get(), Qt::Key_F4);
+    ASSERT_TRUE(offen(true));
+    QTest::keyClick(menue, Qt::Key_F8);
+    EXPECT_TRUE(offen(false));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Datum() == QStringLiteral("5.03.2024"); }, 2000));
+
+    // By the mouse, in the expanded window, as before: at the button, nothing chosen.
+    form->SpeedButton3Click();
+    QTest::mouseClick(form->SpeedButton8, Qt::LeftButton);
+    ASSERT_TRUE(offen(true));
+    EXPECT_EQ(menue->pos(), form->SpeedButton8->mapToGlobal(QPoint(2, 2)));
+    EXPECT_EQ(menue->activeAction(), nullptr);
+    menue->close();
+}
+
 TEST_F(Unit1TastaturTest, EinFehlerZeigtDieselbeMeldungEinmal) {
     form->Edit1->setText(QStringLiteral("31.02.2024"));
     QTest::keyClick(form.get(), Qt::Key_F2);
@@ -157,6 +226,79 @@ TEST_F(Unit1TastaturTest, DieTastenLassenGitterUndFilterVonEdit1InRuhe) {
     QTest::keyClick(form->Edit1, Qt::Key_1, Qt::ControlModifier);
     EXPECT_EQ(form->Edit1->text(), QStringLiteral("15.01.1972"));
     EXPECT_EQ(Datum(), QStringLiteral("15.01.1972"));
+}
+
+// Each result is announced where the user types: the focus stays in Edit1,
+// the new long date is heard once; expanding and collapsing say so.
+TEST_F(Unit1TastaturTest, JedesErgebnisWirdImFeldGehoert) {
+    QTest::keyClick(form.get(), Qt::Key_F9);
+    form->Edit1->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->Edit1->hasFocus(); }, 2000));
+    form->Edit1->setText(QStringLiteral("24.12.1999"));
+    struct TFall {
+        const char* taste;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char* gehoert;
+    };
+    const TFall faelle[] = {
+        {"F2", Qt::Key_F2, Qt::NoModifier, "Freitag, 24. Dezember 1999"},
+        {"F8", Qt::Key_F8, Qt::NoModifier, "Montag, 24. Januar 2000"},
+        {"F7", Qt::Key_F7, Qt::NoModifier, "Freitag, 24. Dezember 1999"},
+        {"Strg+-", Qt::Key_Minus, Qt::ControlModifier, "Donnerstag, 23. Dezember 1999"},
+        {"Strg+=", Qt::Key_Equal, Qt::ControlModifier, "Freitag, 24. Dezember 1999"},
+        {"Strg+1", Qt::Key_1, Qt::ControlModifier, "Samstag, 15. Januar 1972"},
+        {"F3", Qt::Key_F3, Qt::NoModifier, "Montag, 5. Februar 2024"},
+        {"Strg++", Qt::Key_Plus, Qt::ControlModifier, "Dienstag, 6. Februar 2024"},
+        {"F5", Qt::Key_F5, Qt::NoModifier, "Montag, 5. Februar 2024"},
+    };
+    TEreignisschreiber schreiber;
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.taste);
+        schreiber.Leeren();
+        QTest::keyClick(form->Edit1, fall.key, fall.mods);
+        EXPECT_EQ(schreiber.Namen(QAccessible::ObjectShow, QAccessible::Notification),
+                  std::vector<std::string>{fall.gehoert});
+        EXPECT_TRUE(form->Edit1->hasFocus());
+    }
+    schreiber.Leeren();
+    QTest::keyClick(form->Edit1, Qt::Key_F9);
+    EXPECT_EQ(schreiber.Namen(QAccessible::ObjectShow, QAccessible::Notification),
+              std::vector<std::string>{"Einstellung geschlossen"});
+    QTest::keyClick(form.get(), Qt::Key_F9);
+    EXPECT_EQ(schreiber.Namen(QAccessible::ObjectShow, QAccessible::Notification),
+              (std::vector<std::string>{"Einstellung geschlossen", "Einstellung geöffnet"}));
+}
+
+TEST_F(Unit1TastaturTest, DerFokusBleibtAufDemWasZuSehenIst) {
+    const auto fokus = [](QWidget* w) {
+        return QTest::qWaitFor([w] { return w->hasFocus(); }, 2000);
+    };
+    // Collapsing with the focus in a field gives it to the grid.
+    QTest::keyClick(form.get(), Qt::Key_F9);
+    form->Edit1->setFocus();
+    ASSERT_TRUE(fokus(form->Edit1));
+    QTest::keyClick(form->Edit1, Qt::Key_F9);
+    EXPECT_TRUE(fokus(form->Calendar1));
+
+    // After an error box the focus is back in the field that had it.
+    QTest::keyClick(form.get(), Qt::Key_F9);
+    form->Edit1->setFocus();
+    ASSERT_TRUE(fokus(form->Edit1));
+    form->Edit1->setText(QStringLiteral("31.02.2026"));
+    FehlerAnzeigeSetzen([](const std::exception_ptr& ausnahme) {
+        try {
+            std::rethrow_exception(ausnahme);
+        } catch (const std::exception& e) {
+            FehlerboxZeigen(QStringLiteral("Tagora4.0"), QString::fromUtf8(e.what()));
+        }
+    });
+    const auto box = DialogAbfangen();
+    QTest::keyClick(form->Edit1, Qt::Key_F2);
+    ASSERT_TRUE(box->gesehen);
+    EXPECT_EQ(box->text, QStringLiteral("'31.02.2026' ist kein gültiges Datum"));
+    form->activateWindow();
+    EXPECT_TRUE(fokus(form->Edit1));
 }
 
 TEST_F(Unit1TastaturTest, JedesErreichbareSteuerelementHatEinenNamen) {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <string>
 #include <vector>
 
 #include "tests/ui/main/Form1Fixture.h"
@@ -172,21 +173,36 @@ TEST_F(Unit1LayoutTest, FensterrahmenMenuesUndKomponenten) {
     }
 }
 
-TEST_F(Unit1LayoutTest, TabBesuchtNurDasRasterUndDieVierEingabefelder) {
+// Tab visits the grid and the fields in their order, as far as the window
+// shows them: the compact form only the grid, the expanded one the grid and
+// three fields; "Feld ohne Funktion" lies beyond the window's width in both.
+TEST_F(Unit1LayoutTest, TabBesuchtDasRasterUndDieSichtbarenEingabefelder) {
     Zeigen();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    form->Calendar1->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Calendar1->hasFocus(); }, 2000));
-
-    std::vector<QWidget*> besucht;
-    for (int i = 0; i < 5; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        besucht.push_back(QApplication::focusWidget());
+    struct TFall {
+        const char* form;
+        std::vector<QWidget*> erwartet;
+    };
+    const TFall faelle[] = {
+        {"kompakt", {form->Calendar1, form->Calendar1}},
+        {"erweitert", {form->Edit1, form->Edit4, form->Edit2, form->Calendar1}},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.form);
+        if (std::string(fall.form) == "erweitert") {
+            form->SpeedButton3Click();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return form->Height() == 398; }, 2000));
+        }
+        form->Calendar1->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->Calendar1->hasFocus(); }, 2000));
+        std::vector<QWidget*> besucht;
+        for (std::size_t i = 0; i < fall.erwartet.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            besucht.push_back(QApplication::focusWidget());
+        }
+        EXPECT_EQ(besucht, fall.erwartet);
     }
-    const std::vector<QWidget*> erwartet{form->Edit1, form->Edit4, form->Edit2, form->Edit3,
-                                         form->Calendar1};
-    EXPECT_EQ(besucht, erwartet);
     for (QWidget* w : {static_cast<QWidget*>(form->SpeedButton4),
                        static_cast<QWidget*>(form->UpDown1), static_cast<QWidget*>(form->Label1)}) {
         EXPECT_EQ(w->focusPolicy(), Qt::NoFocus);

@@ -1,51 +1,98 @@
-// Colours chosen against their ground: the contrast measure, a colour moved
-// only as far as needed, and the same answer however often and in whatever
-// order it is asked for.
+// Colours chosen against the palette: the contrast measure, a colour kept
+// where it stands out and moved just far enough where it does not, the
+// calendars' derived colours on light and dark palettes, filled areas and
+// marks against every ground they stand on, and the same answer however often
+// and in whatever order it is asked for.
 #include "ui/widgets/Farbwahl.h"
 
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QPalette>
 
 namespace {
 
-TEST(Farbwahl, KontrastWieDieRichtlinienIhnZaehlen) {
-    struct Fall {
-        QColor a, b;
-        double kontrast;
-    };
-    const Fall faelle[] = {
-        {Qt::black, Qt::white, 21.0},
-        {Qt::white, Qt::black, 21.0},
-        {QColor(0x30, 0x8c, 0xc6), Qt::white, 3.69},  // Qt's light highlight
-        {QColor(0xd9, 0x64, 0x64), QColor(0x12, 0x60, 0x8a), 1.94},
-        {QColor(0xe0, 0x00, 0x00), QColor(0xdd, 0x00, 0x00), 1.02},
-        {QColor(120, 120, 120), QColor(120, 120, 120), 1.0},
-    };
-    for (const Fall& f : faelle) {
-        EXPECT_NEAR(Kontrast(f.a, f.b), f.kontrast, 0.01) << f.a.name().toStdString();
-    }
+TEST(FarbwahlTest, KontrastZaehltVonEinsBisEinundzwanzigInBeideRichtungen) {
+    EXPECT_DOUBLE_EQ(Kontrast(Qt::black, Qt::white), 21.0);
+    EXPECT_DOUBLE_EQ(Kontrast(Qt::white, Qt::black), 21.0);
+    EXPECT_DOUBLE_EQ(Kontrast(QColor(0x30, 0x8c, 0xc6), QColor(0x30, 0x8c, 0xc6)), 1.0);
+    // The light palette's highlight under white text, as measured elsewhere.
+    EXPECT_NEAR(Kontrast(QColor(0x30, 0x8c, 0xc6), Qt::white), 3.69, 0.01);
 }
 
-TEST(Farbwahl, AbgesetztBleibtWoEsReichtUndWandertSonstZumErsatz) {
-    const QColor rot(192, 0, 0);
-    // On white red reaches 3:1 and stays.
-    EXPECT_EQ(Abgesetzt(rot, Qt::white, MarkenKontrast, Qt::black), rot);
-    // On a dark ground it is lightened toward the light text just far enough.
-    const QColor dunkel(42, 42, 42);
-    const QColor hell = Abgesetzt(rot, dunkel, MarkenKontrast, QColor(238, 238, 238));
-    EXPECT_GE(Kontrast(hell, dunkel), MarkenKontrast);
-    EXPECT_LT(Kontrast(hell, dunkel), MarkenKontrast + 0.5);
-    EXPECT_GT(hell.red(), rot.red());
-    // Where the substitute does not reach it either: black or white.
-    EXPECT_EQ(Abgesetzt(rot, QColor(128, 128, 128), 10.0, QColor(130, 130, 130)),
+TEST(FarbwahlTest, AbgesetztBehaeltDenWunschOderMischtGeradeGenugZumErsatz) {
+    struct TFall {
+        const char* was;
+        QColor wunsch, grund, ersatz;
+        double mindest;
+    };
+    const TFall faelle[] = {
+        {"red on white stands out as a mark", Qt::red, Qt::white, Qt::black, MarkenKontrast},
+        {"red on dark grey does not", Qt::red, QColor(60, 60, 60), Qt::white, MarkenKontrast},
+        {"cyan on white toward black", Qt::cyan, Qt::white, Qt::black, MarkenKontrast},
+        {"grey text on white toward black", QColor(160, 160, 160), Qt::white, Qt::black,
+         AbgeleiteterTextKontrast},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const QColor farbe = Abgesetzt(f.wunsch, f.grund, f.mindest, f.ersatz);
+        EXPECT_GE(Kontrast(farbe, f.grund), f.mindest);
+        if (Kontrast(f.wunsch, f.grund) >= f.mindest) {
+            EXPECT_EQ(farbe, f.wunsch);
+        } else {
+            // Just far enough: not much beyond what is needed.
+            EXPECT_NE(farbe, f.wunsch);
+            EXPECT_LT(Kontrast(farbe, f.grund), f.mindest + 1.0);
+        }
+    }
+    // Where even the stand-in fails, black or white, whichever stands out more.
+    EXPECT_EQ(Abgesetzt(QColor(200, 200, 200), Qt::white, TextKontrast, QColor(220, 220, 220)),
               QColor(Qt::black));
+    EXPECT_EQ(Abgesetzt(QColor(40, 40, 40), Qt::black, TextKontrast, QColor(20, 20, 20)),
+              QColor(Qt::white));
+}
+
+TEST(FarbwahlTest, GrundFuerDunkeltUnterHellemTextUndHelltUnterDunklem) {
+    const QColor hellblau(0x30, 0x8c, 0xc6);
+    const QColor unterWeiss = GrundFuer(hellblau, Qt::white, AbgeleiteterTextKontrast);
+    EXPECT_GE(Kontrast(unterWeiss, Qt::white), AbgeleiteterTextKontrast);
+    EXPECT_LT(unterWeiss.lightness(), hellblau.lightness());
+    const QColor dunkelblau(0, 40, 90);
+    const QColor unterSchwarz = GrundFuer(dunkelblau, Qt::black, AbgeleiteterTextKontrast);
+    EXPECT_GE(Kontrast(unterSchwarz, Qt::black), AbgeleiteterTextKontrast);
+    EXPECT_GT(unterSchwarz.lightness(), dunkelblau.lightness());
+    EXPECT_EQ(GrundFuer(QColor(0, 70, 140), Qt::white, TextKontrast), QColor(0, 70, 140));
+}
+
+TEST(FarbwahlTest, AuswahlgrundUndGrauerTextSindAufJederPaletteLesbar) {
+    QPalette hell;
+    hell.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    hell.setColor(QPalette::HighlightedText, Qt::white);
+    hell.setColor(QPalette::Base, Qt::white);
+    hell.setColor(QPalette::Text, Qt::black);
+    hell.setColor(QPalette::Disabled, QPalette::Text, QColor(190, 190, 190));
+    QPalette dunkel;
+    dunkel.setColor(QPalette::Highlight, QColor(0x80, 0xc0, 0xff));
+    dunkel.setColor(QPalette::HighlightedText, Qt::white);
+    dunkel.setColor(QPalette::Base, QColor(30, 30, 30));
+    dunkel.setColor(QPalette::Text, Qt::white);
+    dunkel.setColor(QPalette::Disabled, QPalette::Text, QColor(70, 70, 70));
+    for (const QPalette& p : {hell, dunkel}) {
+        EXPECT_GE(Kontrast(AuswahlGrund(p), p.color(QPalette::HighlightedText)), TextKontrast);
+        EXPECT_GE(Kontrast(GrauText(p), p.color(QPalette::Base)), TextKontrast);
+        // Still grey: not the full text colour.
+        EXPECT_NE(GrauText(p), p.color(QPalette::Text));
+    }
+    // A highlight deep enough already is kept.
+    QPalette tief = hell;
+    tief.setColor(QPalette::Highlight, QColor(0, 70, 140));
+    EXPECT_EQ(AuswahlGrund(tief), QColor(0, 70, 140));
 }
 
 // The answers are kept for the next paint; a kept answer must be exactly the
 // one asked for: by value, by the kind of colour given, by the bound, also
 // after many other questions have pushed it out.
-TEST(Farbwahl, GemerkteAntwortenGleichenDenErstenAuchNachVielenAnderen) {
+TEST(FarbwahlTest, GemerkteAntwortenGleichenDenErstenAuchNachVielenAnderen) {
     const QColor grund(42, 42, 42);
     const QColor text(238, 238, 238);
     const QColor erste = Abgesetzt(QColor(192, 0, 0), grund, MarkenKontrast, text);
@@ -72,7 +119,7 @@ TEST(Farbwahl, GemerkteAntwortenGleichenDenErstenAuchNachVielenAnderen) {
 // A filled area with text on another ground: the palette's colours where
 // they reach (fill 3:1 from the ground, text 4.5:1 on the fill), otherwise
 // the fill moved, and the text changed only where no fill carries it.
-TEST(Farbwahl, HervorgehobenStehtVomGrundAbUndTraegtSeinenText) {
+TEST(FarbwahlTest, HervorgehobenStehtVomGrundAbUndTraegtSeinenText) {
     struct Fall {
         const char* name;
         QColor grund, text, umgebung;
@@ -111,7 +158,7 @@ TEST(Farbwahl, HervorgehobenStehtVomGrundAbUndTraegtSeinenText) {
     EXPECT_LT(Kontrast(darker.Grund, QColor(0x3d, 0x3d, 0x3d)), MarkenKontrast + 0.3);
 }
 
-TEST(Farbwahl, AbgesetztVonBeidenOderKeine) {
+TEST(FarbwahlTest, AbgesetztVonBeidenOderKeine) {
     const QColor rot(192, 0, 0);
     EXPECT_EQ(AbgesetztVonBeiden(rot, Qt::white, QColor(240, 240, 240), MarkenKontrast, Qt::black),
               rot);

@@ -7,6 +7,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,6 +36,20 @@ TEST_F(EditFixture, AenderungsereignisNurBeiEchterAenderung) {
     QTest::keyClick(&edit, Qt::Key_1);
     EXPECT_EQ(aenderungen, 2);
     EXPECT_EQ(edit.text(), QStringLiteral("30.05.19451"));
+}
+
+// SetText holds back textChanged; who follows the text hears of the program's
+// new text by Gesetzt, once, before the change event; typed text comes as
+// textChanged.
+TEST_F(EditFixture, GesetztMeldetNurDenNeuenTextDesProgramms) {
+    std::vector<std::pair<QString, int>> gesetzt;  // text, change events by then
+    QObject::connect(&edit, &TEdit::Gesetzt,
+                     [this, &gesetzt] { gesetzt.emplace_back(edit.text(), aenderungen); });
+    edit.SetText(QStringLiteral("30.05.1945"));
+    edit.SetText(QStringLiteral("30.05.1945"));
+    QTest::keyClick(&edit, Qt::Key_1);
+    const std::vector<std::pair<QString, int>> erwartet{{QStringLiteral("30.05.1945"), 0}};
+    EXPECT_EQ(gesetzt, erwartet);
 }
 
 TEST_F(EditFixture, VomProgrammGesetzterTextStehtVomAnfangAn) {

@@ -269,6 +269,17 @@ TEST_F(TMonthCalendarTest, TastaturBewegtDieAuswahlOhneKlick) {
     EXPECT_TRUE(klickDaten_.empty());
 }
 
+TEST_F(TMonthCalendarTest, EingabeUndLeertasteSindEinKlickAufDenGewaehltenTag) {
+    kalender_->setFocus();
+    QTest::keyClick(kalender_, Qt::Key_Right);
+    QTest::keyClick(kalender_, Qt::Key_Return);
+    QTest::keyClick(kalender_, Qt::Key_Down);
+    QTest::keyClick(kalender_, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(kalender_, Qt::Key_Space);
+    EXPECT_EQ(klickDaten_,
+              (std::vector<TDate>{Wert(2024, 2, 6), Wert(2024, 2, 13), Wert(2024, 2, 13)}));
+}
+
 // Gaining and losing the focus changes only the frame on the selected day:
 // that cell is all that is painted again, not every month.
 TEST_F(TMonthCalendarTest, FokusMaltNurDieZelleDerAuswahlNeu) {

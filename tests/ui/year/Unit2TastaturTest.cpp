@@ -13,6 +13,7 @@
 #include "dates/Datumskern.h"
 #include "tests/dates/TestHilfen.h"
 #include "tests/support/Ereignisschreiber.h"
+#include "tests/support/Tastenpruefung.h"
 #include "tests/ui/year/BeideFenster.h"
 
 namespace {
@@ -84,6 +85,70 @@ TEST_F(Unit2TastaturTest, DieTastenDesFenstersFuehrenDieBefehleDerMaus) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return form->Datei1->isVisible(); }, 2000));
     form->Datei1->hide();
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'|').toStdString();
+}
+
+TEST_F(Unit2TastaturTest, JedeSchaltertasteSchreitetInIhreRichtung) {
+    form->Kalendergre1Click();
+    ASSERT_TRUE(form->Panel1->isVisible());
+    struct TFall {
+        const char* taste;
+        Qt::Key key;
+        const char* danach;
+    };
+    const TFall faelle[] = {
+        {"Strg+-", Qt::Key_Minus, "18.04.2024"},
+        {"Strg++", Qt::Key_Plus, "20.04.2024"},
+        {"Strg+=", Qt::Key_Equal, "20.04.2024"},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.taste);
+        form->Label1->SetCaption(QStringLiteral("19.04.2024"));
+        QTest::keyClick(form.get(), fall.key, Qt::ControlModifier);
+        EXPECT_EQ(form->Label1->Caption(), QString::fromLatin1(fall.danach));
+        EXPECT_EQ(form->MonthCalendar1->Date(), TextZuDatum(fall.danach));
+    }
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'|').toStdString();
+}
+
+TEST_F(Unit2TastaturTest, JedeTasteStehtInDerUebersichtUndBeiIhremBefehl) {
+    meldungen.clear();  // those of the start without settings files
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen.front().startsWith(QStringLiteral("Tasten im Jahreskalender\n")));
+    EXPECT_EQ(UngenannteTasten(*form, meldungen.front()), QStringList{});
+    const std::pair<QObject*, const char*> bindungen[] = {
+        {form->Button1, "F5"},
+        {form->Heute1, "F5"},
+        {form->SpeedButton1, "F6"},
+        {form->SpeedButton2, "Escape"},
+        {form->UpDown1->Pfeil(TUDBtnType::btPrev), "<Control>minus"},
+        {form->UpDown1->Pfeil(TUDBtnType::btNext), "<Control>plus"},
+    };
+    for (const auto& [objekt, taste] : bindungen) {
+        EXPECT_EQ(Tastenbindung(objekt), QString::fromLatin1(taste)) << taste;
+    }
+}
+
+// The size fields and the stepper's count read as spin buttons, and a new
+// value is told.
+TEST_F(Unit2TastaturTest, GroessenfelderSindDrehfelderUndIhrNeuerWertWirdGesagt) {
+    form->Kalendergre1Click();
+    for (QObject* feld :
+         std::initializer_list<QObject*>{form->SpinEdit1, form->SpinEdit2, form->Edit2}) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(feld)->role(), QAccessible::SpinBox);
+    }
+    QAccessibleInterface* weit = QAccessible::queryAccessibleInterface(form->SpinEdit1);
+    const int vorher = form->SpinEdit1->Value();
+    EXPECT_EQ(weit->valueInterface()->currentValue().toInt(), vorher);
+    TEreignisschreiber schreiber;
+    form->SpinEdit1->setFocus();
+    schreiber.Leeren();
+    QTest::keyClick(form->SpinEdit1, Qt::Key_Up);
+    EXPECT_EQ(schreiber.Namen(QAccessible::ValueChanged, QAccessible::SpinBox),
+              std::vector<std::string>{"Weit:"});
+    EXPECT_EQ(weit->valueInterface()->currentValue().toInt(), vorher + 1);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Edit2)->valueInterface()->maximumValue(),
+              1000);
 }
 
 TEST_F(Unit2TastaturTest, F12ImHauptfensterZeigtUndVerbirgtDasJahresfenster) {

@@ -1,0 +1,52 @@
+#include "app/Befehlszeile.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view Aufruf = "Aufruf: tagora [--help | --version]\n";
+
+constexpr std::string_view Hilfe =
+    "\n"
+    "Tagora4.0 ist ein Kalender: ein Monatsblatt mit der Kalenderwoche des gewählten\n"
+    "Tages, ein Jahreskalender und die Differenz zweier Daten. Ohne Argument öffnet\n"
+    "tagora sein Hauptfenster.\n"
+    "\n"
+    "  --help     zeigt diese Hilfe und endet\n"
+    "  --version  zeigt die Version und endet\n"
+    "\n"
+    "Die Fenster merken sich ihre Plätze in data1.ini und data2.ini: neben der\n"
+    "Programmdatei, wenn deren Ordner beschreibbar ist, sonst in\n"
+    "$XDG_CONFIG_HOME/tagora/ (ohne absolutes XDG_CONFIG_HOME in ~/.config/tagora/).\n"
+    "Die Tasten beider Fenster beschreibt die Handbuchseite: man tagora\n";
+
+// An argument as the terminal may show it: control characters, which could
+// move the cursor or change colours, as "?".
+std::string Zeigbar(std::string_view argument) {
+    std::string aus(argument);
+    for (char& c : aus) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) c = '?';
+    }
+    return aus;
+}
+
+}  // namespace
+
+std::optional<TBefehlszeilenAntwort> BefehlszeileAuswerten(int argc, const char* const* argv) {
+    if (argc <= 1) return std::nullopt;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i] != nullptr ? argv[i] : "";
+        if (argument != "--help" && argument != "--version") {
+            return TBefehlszeilenAntwort{2,
+                                         {},
+                                         "tagora: unbekanntes Argument „" + Zeigbar(argument) +
+                                             "“\n" + std::string(Aufruf) +
+                                             "Mehr zeigt: tagora --help\n"};
+        }
+    }
+    if (std::string_view(argv[1]) == "--version") {
+        return TBefehlszeilenAntwort{0, "tagora " TAGORA_VERSION "\n", {}};
+    }
+    return TBefehlszeilenAntwort{0, std::string(Aufruf) + std::string(Hilfe), {}};
+}

@@ -1,0 +1,230 @@
+"""What Orca says while a user drives the calendar by keys alone.
+
+Orca runs without sound (orca_stumm.py); each phrase it would speak is a
+"SPEECH OUTPUT:" entry of its debug log, and the object it takes as having
+the focus is its last "locusOfFocus". The walk presses keys with xdotool as a
+user would and, for each step of its table, waits (polling the log, with a
+generous bound) until the words the step must be heard with have been
+spoken, then checks where Orca's focus is. The stress mode changes months and
+resizes the year window for a minute and then counts the program's
+"Accessible invalid" warnings (a reader asking for an object that no longer
+exists) and Orca's reports of a hung program.
+  orca_smoke.py gang|druck WORK_FOLDER MAIN_WINDOW_ID
+"""
+import datetime
+import re
+import subprocess
+import sys
+import time
+
+modus, arbeit, haupt = sys.argv[1], sys.argv[2], sys.argv[3]
+LOG = f"{arbeit}/orca.log"
+TAGE = ["Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"]
+MONATE = ["Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August",
+          "September", "Oktober", "November", "Dezember"]
+KOPF = "SPEECH OUTPUT: '"
+# A phrase ends with its closing quote, the voice's settings behind it.
+ENDE = re.compile(r"'(?: voice=\w+)? ?\{[^{}]*\}$")
+FOKUS = re.compile(r"locusOfFocus: \[([^|\]]*) \| ([^\]]*)\]")
+fehler = []
+
+
+def lang(d):
+    return f"{TAGE[d.weekday()]}, {d.day}. {MONATE[d.month - 1]} {d.year}"
+
+
+def log_text():
+    with open(LOG, encoding="utf-8", errors="replace") as f:
+        return f.read()
+
+
+def phrasen(text):
+    """The phrases in a piece of the log; a long one spans several lines."""
+    gefunden, teil = [], None
+    for zeile in text.split("\n"):
+        if teil is None:
+            i = zeile.find(KOPF)
+            if i < 0:
+                continue
+            rest = zeile[i + len(KOPF):]
+        else:
+            rest = zeile.strip()
+        ende = ENDE.search(rest)
+        if ende:
+            stueck = rest[:ende.start()]
+            gefunden.append(stueck if teil is None else teil + "\n" + stueck)
+            teil = None
+        else:
+            teil = rest if teil is None else teil + "\n" + rest
+    return gefunden
+
+
+def pruefen(bedingung, text):
+    print(("ok     " if bedingung else "FEHLER ") + text, flush=True)
+    if not bedingung:
+        fehler.append(text)
+
+
+def tasten(*folge):
+    subprocess.run(["xdotool", "key", "--delay", "120", *folge], check=True)
+
+
+def maus_auf(fenster_name, rolle, name):
+    """Moves the pointer onto a control of the program, found through AT-SPI."""
+    import pyatspi
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or app.name != "Tagora4.0":
+            continue
+        for fenster in app:
+            if fenster is None or not fenster.name.startswith(fenster_name):
+                continue
+            ziel = pyatspi.findDescendant(
+                fenster, lambda k: k.getRoleName() == rolle and k.name == name)
+            if ziel is not None:
+                x, y, b, h = ziel.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                subprocess.run(["xdotool", "mousemove", str(x + b // 2), str(y + h // 2)],
+                               check=True)
+                return
+    pruefen(False, f"a {rolle} {name!r} to point at")
+
+
+def tippen(text):
+    subprocess.run(["xdotool", "type", "--delay", "120", text], check=True)
+
+
+class Schritt:
+    """One step: its keys, the words it must be heard with, and then Orca's focus."""
+
+    def __init__(self, name, tun, woerter=(), fokus=None, von_anfang=False, im_log=None):
+        self.name, self.tun, self.woerter, self.fokus = name, tun, woerter, fokus
+        # An event Orca must have seen, for a step that makes it say nothing.
+        self.im_log = im_log
+        # The program's start is heard before the walk begins, however soon.
+        self.von_anfang = von_anfang
+
+    def ausfuehren(self, grenze=40):
+        ab = 0 if self.von_anfang else len(log_text())
+        self.tun()
+        ende = time.monotonic() + grenze
+        gesagt, fokus = [], None
+        while True:
+            neu = log_text()[ab:]
+            gesagt = phrasen(neu)
+            orte = FOKUS.findall(log_text())
+            fokus = orte[-1] if orte else None
+            alles = " ".join(gesagt)
+            gehoert = all(w in alles for w in self.woerter) and (
+                self.im_log is None or self.im_log in neu)
+            am_ort = self.fokus is None or (fokus is not None and fokus[0] == self.fokus[0]
+                                            and self.fokus[1] in fokus[1])
+            if (gehoert and am_ort) or time.monotonic() > ende:
+                break
+            time.sleep(0.2)
+        print(f"{self.name}: {gesagt}", flush=True)
+        for w in self.woerter:
+            pruefen(w in " ".join(gesagt), f"{self.name}: heard {w!r}")
+        if self.im_log is not None:
+            pruefen(self.im_log in neu, f"{self.name}: Orca saw {self.im_log!r}")
+        if self.fokus is not None:
+            pruefen(am_ort, f"{self.name}: Orca's focus on {self.fokus}, is {fokus}")
+
+
+def gang():
+    heute = datetime.date.today()
+    morgen = heute + datetime.timedelta(days=1)
+    erster_gang = [
+        # Orca has read the window: the grid's table.
+        Schritt("start", lambda: None, ["Tabelle mit 7 Zeilen 7 Spalten"],
+                ("table cell", lang(heute)), von_anfang=True),
+        # The compact window shows no field: Tab stays on the grid.
+        Schritt("Tab (kompakt)", lambda: tasten("Tab"), [], ("table cell", lang(heute))),
+        Schritt("F9", lambda: tasten("F9"), ["Einstellung geöffnet"]),
+        Schritt("Tab", lambda: tasten("Tab"), ["Datum zum Zeigen"],
+                ("text", "Datum zum Zeigen")),
+        Schritt("Ende, Umschalt+Pos1, 24.12.2026",
+                lambda: (tasten("End", "shift+Home"), tippen("24.12.2026")), [],
+                ("text", "Datum zum Zeigen")),
+        Schritt("F2", lambda: tasten("F2"), ["24. Dezember 2026"],
+                ("text", "Datum zum Zeigen")),
+        Schritt("F8", lambda: tasten("F8"), ["Januar 2027"], ("text", "Datum zum Zeigen")),
+        Schritt("Strg+=", lambda: tasten("ctrl+equal"), ["Montag, 25. Januar 2027"],
+                ("text", "Datum zum Zeigen")),
+        Schritt("Tab", lambda: tasten("Tab"), ["Tag für den Tageszähler"],
+                ("spin button", "Tag für den Tageszähler")),
+        Schritt("Tab", lambda: tasten("Tab"), ["Zweites Datum der Differenz"],
+                ("text", "Zweites Datum der Differenz")),
+        # "Feld ohne Funktion" lies beyond the window's width: no stop.
+        Schritt("Tab", lambda: tasten("Tab"), ["Tabelle mit 7 Zeilen 7 Spalten"],
+                ("table cell", "25. Januar 2027")),
+        Schritt("F1", lambda: tasten("F1"), ["Tasten im Kalender", "F7"], ("push button", "OK")),
+        Schritt("Eingabe", lambda: tasten("Return"), [], ("table cell", "25. Januar 2027")),
+        Schritt("F4", lambda: tasten("F4"), ["Menü Testdaten", "Test1", "Strg+1"],
+                ("menu item", "Test1")),
+        Schritt("F4", lambda: tasten("F4"), [], ("table cell", "25. Januar 2027")),
+        # Explored with the mouse, a button says its key.
+        Schritt("Maus auf Monat zurück",
+                lambda: maus_auf("Tagora4.0", "push button", "Monat zurück"),
+                ["Monat zurück", "F7"]),
+        Schritt("F9", lambda: tasten("F9"), ["Einstellung geschlossen"]),
+        Schritt("F12", lambda: tasten("F12"), ["Jahreskalender"], ("table cell", lang(heute))),
+        Schritt("Pfeil rechts", lambda: tasten("Right"), [lang(morgen)],
+                ("table cell", lang(morgen))),
+        # The main window takes the day: heard while the year calendar keeps the focus.
+        Schritt("Eingabe", lambda: tasten("Return"), [lang(morgen)], ("table cell", lang(morgen))),
+        Schritt("F1", lambda: tasten("F1"), ["Tasten im Jahreskalender", "F5"],
+                ("push button", "OK")),
+        Schritt("Eingabe", lambda: tasten("Return"), [], ("table cell", lang(morgen))),
+        Schritt("Kalendergröße", lambda: tasten("F10", "Right", "Down", "Return"), [],
+                im_log="showing for [panel | KalenderMaße]"),
+        Schritt("Tab", lambda: tasten("Tab"), ["Weit:"], ("spin button", "Weit:")),
+        Schritt("Pfeil hoch", lambda: tasten("Up"), ["601"], ("spin button", "Weit:")),
+    ]
+    for schritt in erster_gang:
+        schritt.ausfuehren()
+    subprocess.run(["wmctrl", "-i", "-c", haupt], check=False)
+
+
+def druck():
+    text = lambda name: open(f"{arbeit}/{name}", encoding="utf-8", errors="replace").read()
+    tasten("F12")
+    jahr = ""
+    for _ in range(100):
+        jahr = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Jahres-Kalender"],
+                              capture_output=True, text=True).stdout.split()
+        if jahr:
+            break
+        time.sleep(0.1)
+    pruefen(bool(jahr), "the year window shows")
+    jahr = jahr[0]
+    ende = time.monotonic() + 60
+    runden = 0
+    while time.monotonic() < ende:
+        subprocess.run(["xdotool", "windowactivate", "--sync", jahr], check=False)
+        tasten("Next", "Next", "Next", "Prior", "Prior")
+        groesse = ["300", "250"] if runden % 2 == 0 else ["1200", "900"]
+        subprocess.run(["xdotool", "windowsize", jahr, *groesse], check=False)
+        tasten("ctrl+Next", "Prior")
+        subprocess.run(["xdotool", "windowactivate", "--sync", haupt], check=False)
+        tasten("F8", "F8", "F7")
+        runden += 1
+    # Let Orca catch up with what is still queued: its log stands still for
+    # two seconds (half a minute at the most).
+    stand, ruhig = -1, 0
+    for _ in range(150):
+        laenge = len(log_text())
+        ruhig = ruhig + 1 if laenge == stand else 0
+        stand = laenge
+        if ruhig >= 10:
+            break
+        time.sleep(0.2)
+    ungueltig = text("tagora.log").count("Accessible invalid")
+    haengt = (text("orca.out") + log_text()).count("appears to be hung")
+    print(f"{runden} rounds; 'Accessible invalid' {ungueltig} times; 'appears to be hung' "
+          f"{haengt} times", flush=True)
+    pruefen(ungueltig < 100, f"fewer than 100 'Accessible invalid' ({ungueltig})")
+    pruefen(haengt == 0, f"Orca never found the program hung ({haengt})")
+    subprocess.run(["wmctrl", "-i", "-c", haupt], check=False)
+
+
+gang() if modus == "gang" else druck()
+sys.exit(1 if fehler else 0)

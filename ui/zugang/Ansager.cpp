@@ -1,0 +1,85 @@
+#include "ui/zugang/Ansager.h"
+
+#include <QAccessible>
+#include <QWidget>
+#include <functional>
+
+#include "dates/Datum.h"
+#include "ui/widgets/TCalendar.h"
+#include "ui/widgets/TMonthCalendar.h"
+#include "ui/zugang/Blatt.h"
+#include "ui/zugang/Durchsage.h"
+#include "ui/zugang/Tabelle.h"
+#include "ui/zugang/Vorlesenamen.h"
+
+namespace {
+
+class TAnsager : public TAuswahlAnsage {
+public:
+    TAnsager(QWidget* kalender, std::function<TDate()> datum)
+        : kalender_(kalender), datum_(std::move(datum)), gemeldet_(datum_()) {}
+
+    void DatumGeaendert() override { ankuendigen_.Planen(); }
+    void FokusErhalten() override {
+        fokus_ = true;
+        ankuendigen_.Planen();
+    }
+
+private:
+    void Ankuendigen() {
+        const TDate datum = datum_();
+        const bool neu = datum != gemeldet_;
+        const bool fokus = fokus_ || neu;
+        fokus_ = false;
+        if (!fokus) return;
+        auto* zugang = dynamic_cast<TMitAuswahl*>(QAccessible::queryAccessibleInterface(kalender_));
+        QAccessibleInterface* zelle = zugang != nullptr ? zugang->AuswahlZelle() : nullptr;
+        if (zelle == nullptr) {
+            gemeldet_ = datum;
+            return;
+        }
+        std::uint16_t jahr[2] = {};
+        std::uint16_t monat[2] = {};
+        std::uint16_t tag = 0;
+        DatumDecodieren(gemeldet_, jahr[0], monat[0], tag);
+        DatumDecodieren(datum, jahr[1], monat[1], tag);
+        if (jahr[0] != jahr[1] || monat[0] != monat[1]) {
+            // The table's name follows the month.
+            if (QAccessibleInterface* traeger = zugang->NamensTraeger()) {
+                QAccessibleEvent name(traeger, QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&name);
+            }
+        }
+        if (kalender_->hasFocus()) {
+            QAccessibleEvent ereignis(zelle, QAccessible::Focus);
+            QAccessible::updateAccessibility(&ereignis);
+            if (neu) SchonGesprochen(LangesDatum(datum));
+        } else if (neu) {
+            // Heard wherever the focus is, typing in a field goes on.
+            Durchsagen(LangesDatum(datum));
+        }
+        if (neu) {
+            QAccessibleEvent auswahl(zelle, QAccessible::Selection);
+            QAccessible::updateAccessibility(&auswahl);
+        }
+        gemeldet_ = datum;
+    }
+
+    QWidget* kalender_;
+    std::function<TDate()> datum_;
+    TDate gemeldet_;
+    bool fokus_ = false;
+    TNaechsterDurchgang ankuendigen_{kalender_, [this] { Ankuendigen(); }};
+};
+
+}  // namespace
+
+std::unique_ptr<TAuswahlAnsage> AnsagerFuer(QWidget* kalender) {
+    if (auto* k = qobject_cast<TCalendar*>(kalender)) {
+        return std::make_unique<TAnsager>(k, [k] { return k->CalendarDate(); });
+    }
+    if (auto* k = qobject_cast<TMonthCalendar*>(kalender)) {
+        return std::make_unique<TAnsager>(k, [k] { return k->Date(); });
+    }
+    return nullptr;
+}
