@@ -1,25 +1,35 @@
-// Showing the hidden year window, side by side with a window of as many
-// QCalendarWidgets in a grid at the same size: from show() until every paint
-// the show brings has been done (the focus arriving after the first paint
-// included), offscreen, at the window's start size, the standard size and
-// 1920 x 1080. The counter "gemalt" is the most area one show painted (the
-// first show included), in pixels, against the window's own area "flaeche":
-// twice as much means the window was painted twice.
-//   jahresfenster_zeigen --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-#include <benchmark/benchmark.h>
-
+// Showing the hidden year window against showing a window of Qt's widgets
+// that holds as much, in turns: from show() until the show has brought no
+// further paint (the focus arriving after the first paint included),
+// offscreen, at the window's start size, the standard size and 1920 x 1080.
+//   jahresfenster_zeigen [ROUNDS]
+// The yardstick is a main window of the same outer size with a menu bar of
+// the same three menus, a grid of as many QCalendarWidgets (week numbers,
+// navigation bar) as the year calendar shows months, and a hidden panel of
+// the size panel's widgets. "painted" is the most area one show painted, in
+// pixels, against the window's own area: twice as much means the window was
+// painted twice.
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QElapsedTimer>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPaintEvent>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
 #include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <map>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
+#include "bench/Vergleich.h"
 #include "ui/main/Unit1.h"
 #include "ui/year/Unit2.h"
 
@@ -42,108 +52,116 @@ struct TMaler : QObject {
     }
 };
 
-// Shows the hidden window and runs the event loop until a round brings no
-// further paint; the time and the painted area go to the state.
-void ZeigenMessen(benchmark::State& state, QWidget& fenster) {
+// Shows the hidden window and runs the event loop until two rounds bring no
+// further paint; the time in milliseconds. The most area painted goes to
+// `gemalt`. The window is hidden again afterwards, so that the other side's
+// show never has this one on the screen beside it.
+double Zeigen(QWidget& fenster, long long& gemalt) {
     TMaler maler;
     maler.fenster = &fenster;
     qApp->installEventFilter(&maler);
-    long long gemalt = 0;
-    for (auto _ : state) {
-        fenster.hide();
+    QElapsedTimer uhr;
+    uhr.start();
+    fenster.show();
+    int ruhig = 0;
+    while (ruhig < 2 && uhr.elapsed() < 5000) {
+        const int vorher = maler.ereignisse;
         QApplication::processEvents();
-        maler.flaeche = 0;
-        maler.ereignisse = 0;
-        QElapsedTimer uhr;
-        uhr.start();
-        fenster.show();
-        int ruhig = 0;
-        while (ruhig < 2 && uhr.elapsed() < 5000) {
-            const int vorher = maler.ereignisse;
-            QApplication::processEvents();
-            ruhig = maler.ereignisse == vorher && maler.ereignisse > 0 ? ruhig + 1 : 0;
-        }
-        state.SetIterationTime(static_cast<double>(uhr.nsecsElapsed()) / 1e9);
-        gemalt = std::max(gemalt, maler.flaeche);
+        ruhig = maler.ereignisse == vorher && maler.ereignisse > 0 ? ruhig + 1 : 0;
     }
+    const double ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
     qApp->removeEventFilter(&maler);
-    state.counters["gemalt"] = static_cast<double>(gemalt);
-    state.counters["flaeche"] = static_cast<double>(fenster.width()) * fenster.height();
-}
-
-// Built once and kept for all sizes; freed before the application object.
-std::unique_ptr<TForm2> jahresfenster;
-std::map<std::pair<int, int>, std::unique_ptr<QWidget>> qtFenster;
-
-TForm2& Jahresfenster() {
-    if (!jahresfenster) {
-        jahresfenster = std::make_unique<TForm2>([](const QString&) {});
-        Form2 = jahresfenster.get();
-        jahresfenster->FormCreate();
-    }
-    return *jahresfenster;
-}
-
-void Tagora(benchmark::State& state) {
-    TForm2& form = Jahresfenster();
-    form.AussenGroesseSetzen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    gemalt = std::max(gemalt, maler.flaeche);
+    fenster.hide();
     QApplication::processEvents();
-    state.counters["monate"] = form.MonthCalendar1->Raster().Anzahl();
-    ZeigenMessen(state, form);
+    return ms;
 }
 
-// A grid of as many QCalendarWidgets as the year window shows at that size,
-// filling a window of the same size.
-void QtRaster(benchmark::State& state) {
-    const int breite = static_cast<int>(state.range(0));
-    const int hoehe = static_cast<int>(state.range(1));
-    TForm2& form = Jahresfenster();
-    form.AussenGroesseSetzen(breite, hoehe);
-    QApplication::processEvents();
-    const int zeilen = form.MonthCalendar1->Raster().Zeilen();
-    const int spalten = form.MonthCalendar1->Raster().Spalten();
-    std::unique_ptr<QWidget>& w = qtFenster[{breite, hoehe}];
-    if (!w) {
-        w = std::make_unique<QWidget>();
-        auto* raster = new QGridLayout(w.get());
-        raster->setContentsMargins(0, 0, 0, 0);
-        raster->setSpacing(0);
-        QDate monat = QDate::currentDate().addDays(1 - QDate::currentDate().day());
-        for (int z = 0; z < zeilen; ++z) {
-            for (int s = 0; s < spalten; ++s) {
-                auto* kalender = new QCalendarWidget;
-                kalender->setFirstDayOfWeek(Qt::Monday);
-                kalender->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
-                kalender->setNavigationBarVisible(true);
-                kalender->setSelectedDate(monat);
-                monat = monat.addMonths(1);
-                raster->addWidget(kalender, z, s);
-            }
-        }
-        // As large as the year window's calendar, or as small as the grid can be.
-        w->resize(form.MonthCalendar1->size());
+QToolButton* Knopf(QWidget* eltern, int links, int oben, int breite, int hoehe) {
+    auto* knopf = new QToolButton(eltern);
+    knopf->setGeometry(links, oben, breite, hoehe);
+    return knopf;
+}
+
+// The yardstick: as many QCalendarWidgets in a grid as the year calendar
+// shows, with the year window's menus and its size panel, hidden.
+std::unique_ptr<QMainWindow> QtFenster(const TForm2& form) {
+    auto fenster = std::make_unique<QMainWindow>();
+    for (const char* titel : {"Datei", "Bearbeiten", "Hilfe"}) {
+        fenster->menuBar()->addMenu(QString::fromLatin1(titel))->addAction(QStringLiteral("x"));
     }
-    state.counters["monate"] = zeilen * spalten;
-    ZeigenMessen(state, *w);
+    auto* flaeche = new QWidget;
+    fenster->setCentralWidget(flaeche);
+    auto* raster = new QGridLayout(flaeche);
+    raster->setContentsMargins(0, 0, 0, 0);
+    raster->setSpacing(0);
+    const TMonatsKalenderRaster& r = form.MonthCalendar1->Raster();
+    for (int i = 0; i < r.Anzahl(); ++i) {
+        auto* kalender = new QCalendarWidget;
+        kalender->setFirstDayOfWeek(Qt::Monday);
+        kalender->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
+        kalender->setCurrentPage(r.Monat(i).Jahr, r.Monat(i).Monat);
+        // Together their natural sizes may exceed the window; each takes its share.
+        kalender->setMinimumSize(1, 1);
+        raster->addWidget(kalender, i / r.Spalten(), i % r.Spalten());
+    }
+    auto* panel = new QWidget(flaeche);
+    panel->setGeometry(248, 80, 255, 153);
+    auto* masse = new QGroupBox(QStringLiteral("KalenderMaße"), panel);
+    masse->setGeometry(1, 1, 135, 151);
+    for (int i = 0; i < 2; ++i) {
+        (new QLabel(i == 0 ? QStringLiteral("Weit:") : QStringLiteral("Hoch:"), masse))
+            ->setGeometry(15, 25 + 28 * i, 35, 16);
+        (new QSpinBox(masse))->setGeometry(60, 20 + 30 * i, 50, 26);
+        Knopf(masse, 10, 85 + 30 * i, 115, 22);
+    }
+    auto* kalender = new QGroupBox(QStringLiteral("Kalender"), panel);
+    kalender->setGeometry(149, 1, 105, 151);
+    (new QLabel(QStringLiteral("Label1"), kalender))->setGeometry(16, 30, 41, 16);
+    (new QPushButton(QStringLiteral("Heute"), kalender))->setGeometry(16, 60, 75, 25);
+    (new QLineEdit(QStringLiteral("0"), kalender))->setGeometry(16, 105, 25, 24);
+    Knopf(kalender, 45, 105, 22, 20)->setArrowType(Qt::LeftArrow);
+    Knopf(kalender, 67, 105, 22, 20)->setArrowType(Qt::RightArrow);
+    panel->hide();
+    fenster->resize(form.size());
+    return fenster;
 }
-
-void Groessen(benchmark::internal::Benchmark* b) {
-    b->Args({300, 350})->Args({726, 510})->Args({1920, 1080});
-    b->UseManualTime()->Unit(benchmark::kMillisecond);
-}
-BENCHMARK(Tagora)->Apply(Groessen);
-BENCHMARK(QtRaster)->Apply(Groessen);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication anwendung(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    qtFenster.clear();
+    std::setlocale(LC_NUMERIC, "C");  // figures with a decimal point, whatever the locale
+    const int runden = argc > 1 ? std::atoi(argv[1]) : 21;
+
+    TForm2 form([](const QString&) {});
+    Form2 = &form;
+    form.FormCreate();
+    for (const auto& [breite, hoehe] :
+         {std::pair{300, 350}, std::pair{726, 510}, std::pair{1920, 1080}}) {
+        form.hide();
+        form.AussenGroesseSetzen(breite, hoehe);
+        // Shown once, so that the calendar has its size and its months.
+        form.show();
+        QApplication::processEvents();
+        form.hide();
+        QApplication::processEvents();
+        const std::unique_ptr<QMainWindow> qt = QtFenster(form);
+        long long unserGemalt = 0;
+        long long qtGemalt = 0;
+        char titel[128];
+        std::snprintf(titel, sizeof titel, "Jahresfenster zeigen %dx%d (calendar %dx%d, %d months)",
+                      breite, hoehe, form.MonthCalendar1->width(), form.MonthCalendar1->height(),
+                      form.MonthCalendar1->Raster().Anzahl());
+        vergleich::Vergleichen(titel, "ms per show", runden,
+                               {"TForm2", [&] { return Zeigen(form, unserGemalt); }},
+                               {"QCalendarWidget window", [&] { return Zeigen(*qt, qtGemalt); }});
+        const double flaeche = static_cast<double>(form.width()) * form.height();
+        std::printf("  painted / area: TForm2 %.2f, Qt %.2f\n", unserGemalt / flaeche,
+                    qtGemalt / (static_cast<double>(qt->width()) * qt->height()));
+        form.hide();
+    }
     Form2 = nullptr;
-    jahresfenster.reset();
     return 0;
 }

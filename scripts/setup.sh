@@ -23,6 +23,7 @@ packages=(
     clang libclang-rt-14-dev clang-format
     qt6-translations-l10n
     xvfb xauth openbox xdotool wmctrl x11-utils x11-xkb-utils imagemagick desktop-file-utils
+    qt6ct
     at-spi2-core python3-pyatspi dbus orca
     fonts-dejavu-core fonts-liberation2
     locales

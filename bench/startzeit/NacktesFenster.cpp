@@ -5,7 +5,9 @@
 // kinds (speed buttons, labels, edit fields, a stepper of two arrow buttons and
 // a painted month grid), two popup menus and a 50 ms timer, and a second
 // top-level window built hidden (a calendar area, a panel of two frames with
-// spin boxes, buttons, labels, an edit field and a stepper, a menu bar).
+// spin boxes, buttons, labels, an edit field and a stepper, a menu bar); both
+// windows take their place, and the spin boxes their values, from the two
+// settings files beside the program, as the calendar does.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -19,6 +21,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
@@ -53,6 +56,18 @@ protected:
         }
     }
 };
+
+// The settings file beside the program.
+QSettings Einstellungen(const char* name) {
+    return QSettings(
+        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QString::fromLatin1(name),
+        QSettings::IniFormat);
+}
+
+void Platz(QWidget& fenster, QSettings& datei) {
+    fenster.move(datei.value(QStringLiteral("Position/FormLeft"), 183).toInt(),
+                 datei.value(QStringLiteral("Position/FormTop"), 135).toInt());
+}
 
 QWidget* Stepper(QWidget* eltern, int links, int oben) {
     auto* stepper = new QWidget(eltern);
@@ -130,9 +145,12 @@ int main(int argc, char** argv) {
     QObject::connect(&zeitgeber, &QTimer::timeout, [] {});
     zeitgeber.start();
     fenster.setFixedSize(212, 276);
+    QSettings data1 = Einstellungen("data1.ini");
+    Platz(fenster, data1);
 
     // The second window, built and left hidden.
     QMainWindow zweites;
+    QSettings data2 = Einstellungen("data2.ini");
     zweites.setWindowTitle(QStringLiteral("Zweites"));
     Menues(zweites);
     auto* zweiteFlaeche = new QWidget;
@@ -148,6 +166,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 2; ++i) {
         new QLabel(QStringLiteral("Label"), masse);
         auto* feld = new QSpinBox(masse);
+        feld->setRange(-1000000, 1000000);
+        feld->setValue(data2.value(QStringLiteral("SpinEdit%1/Spinwert").arg(i + 1)).toInt());
         feld->setGeometry(60, 20 + 30 * i, 50, 26);
         auto* knopf = new QToolButton(masse);
         knopf->setGeometry(10, 85 + 30 * i, 115, 22);
@@ -160,7 +180,9 @@ int main(int argc, char** argv) {
     Stepper(kalender, 45, 105);
     QMenu heute;
     heute.addAction(QStringLiteral("Heute"));
-    zweites.resize(300, 350);
+    zweites.resize(data2.value(QStringLiteral("Position/FormWidth"), 300).toInt(),
+                   data2.value(QStringLiteral("Position/FormHeight"), 350).toInt());
+    Platz(zweites, data2);
 
     fenster.show();
     return anwendung.exec();

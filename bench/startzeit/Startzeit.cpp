@@ -1,5 +1,5 @@
 // Start-up benchmark: process start to the first paint of the main window, and
-// peak memory, for two programs measured alternately in one run.
+// peak memory, for two programs started in turns (A B, then B A) in one run.
 //   startzeit SHIM RUNS PROGRAM_A PROGRAM_B
 // Each run copies the program into a fresh folder with both settings files
 // beside it (so the calendar starts as it usually does, without the
@@ -18,6 +18,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "bench/Vergleich.h"
 
 namespace {
 
@@ -78,12 +80,6 @@ Lauf Starten(const std::string& shim, const std::string& programm) {
             static_cast<double>(nutzung.ru_maxrss) / 1024.0};
 }
 
-double Median(std::vector<double> werte) {
-    std::sort(werte.begin(), werte.end());
-    const std::size_t n = werte.size();
-    return n % 2 == 1 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,23 +92,18 @@ int main(int argc, char** argv) {
     const std::string a = std::filesystem::absolute(argv[3]);
     const std::string b = std::filesystem::absolute(argv[4]);
 
-    Starten(shim, a);  // warm the file cache once for each
-    Starten(shim, b);
-    std::vector<double> zeit_a, zeit_b, speicher_a, speicher_b;
-    for (int i = 0; i < laeufe; ++i) {
-        const Lauf la = Starten(shim, a);
-        const Lauf lb = Starten(shim, b);
-        zeit_a.push_back(la.millisekunden);
-        zeit_b.push_back(lb.millisekunden);
-        speicher_a.push_back(la.mebibyte);
-        speicher_b.push_back(lb.mebibyte);
-    }
-    const double ma = Median(zeit_a);
-    const double mb = Median(zeit_b);
-    std::printf("%-40s median %7.2f ms  peak RSS max %6.1f MiB\n", argv[3], ma,
-                *std::max_element(speicher_a.begin(), speicher_a.end()));
-    std::printf("%-40s median %7.2f ms  peak RSS max %6.1f MiB\n", argv[4], mb,
-                *std::max_element(speicher_b.begin(), speicher_b.end()));
-    std::printf("ratio A/B %.3f over %d runs each\n", ma / mb, laeufe);
+    // The harness starts each once uncounted, which warms the file cache.
+    double speicherA = 0;
+    double speicherB = 0;
+    const auto seite = [&](const char* name, const std::string& programm, double& speicher) {
+        return vergleich::TSeite{name, [&shim, &programm, &speicher] {
+                                     const Lauf lauf = Starten(shim, programm);
+                                     speicher = std::max(speicher, lauf.mebibyte);
+                                     return lauf.millisekunden;
+                                 }};
+    };
+    vergleich::Vergleichen("Start to the first paint", "ms", laeufe, seite(argv[3], a, speicherA),
+                           seite(argv[4], b, speicherB));
+    std::printf("  peak RSS, most of all runs: A %.1f MiB, B %.1f MiB\n", speicherA, speicherB);
     return 0;
 }

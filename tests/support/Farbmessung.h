@@ -52,17 +52,42 @@ inline Palette Kontrastreich() {
     return {"kontrast", Gefuellt(Qt::black, Qt::white, Qt::black, Qt::black, Qt::white,
                                  QColor(255, 255, 0), Qt::black, QColor(0, 160, 0), Qt::white)};
 }
-// The three by number (0 light, 1 dark, 2 high contrast), for parameterised
-// tests.
+// A highlight hardly apart from the base (#e00000 on #dd0000): the white text
+// reads on both, but a fill in the highlight vanishes on its cell.
+inline Palette NaheHervorhebung() {
+    return {"nahe", Gefuellt(QColor(0xb0, 0, 0), Qt::white, QColor(0xdd, 0, 0), QColor(0xb0, 0, 0),
+                             Qt::white, QColor(0xe0, 0, 0), Qt::white, QColor(0xff, 0xb0, 0xb0),
+                             QColor(0xff, 0x80, 0x80))};
+}
+// qt6ct's colour scheme "darker": its highlight #12608a stands only 1.6:1
+// from its base #3d3d3d.
+inline Palette Darker() {
+    return {"darker",
+            Gefuellt(QColor(0x22, 0x20, 0x20), Qt::white, QColor(0x3d, 0x3d, 0x3d),
+                     QColor(0x42, 0x42, 0x45), Qt::white, QColor(0x12, 0x60, 0x8a),
+                     QColor(0xf9, 0xf9, 0xf9), QColor(0x80, 0x80, 0x80), QColor(0x4a, 0x49, 0x47))};
+}
+// All of them by number (0 light, 1 dark, 2 high contrast, 3 highlight near
+// the base, 4 qt6ct's "darker"), for parameterised tests.
+inline constexpr int PalettenAnzahl = 5;
 inline Palette PaletteNr(int nr) {
     switch (nr) {
         case 0:
             return Hell(QApplication::palette());
         case 1:
             return Dunkel();
-        default:
+        case 2:
             return Kontrastreich();
+        case 3:
+            return NaheHervorhebung();
+        default:
+            return Darker();
     }
+}
+inline std::string PalettenName(int nr) {
+    static const char* const namen[] = {"Hell", "Dunkel", "Kontrastreich", "NaheHervorhebung",
+                                        "Darker"};
+    return namen[std::clamp(nr, 0, PalettenAnzahl - 1)];
 }
 
 // Contrast as the accessibility guidelines count it, written out here anew.

@@ -1,7 +1,6 @@
 #include "ui/grids/KalenderRaster.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -155,14 +154,11 @@ TKalenderRaster::TZelle TKalenderRaster::Rad(TZelle von, int zeilen) const {
 }
 
 void TKalenderRaster::SetFlaeche(int breite, int hoehe, double pixelVerhaeltnis) {
-    verhaeltnis_ = pixelVerhaeltnis > 0 ? pixelVerhaeltnis : 1.0;
+    mass_ = TGeraetemass(pixelVerhaeltnis);
     // Whole device pixels only: a part of one belongs to no cell.
-    const auto geraet = [this](int logisch) {
-        return static_cast<int>(std::floor(std::max(0, logisch) * verhaeltnis_ + 1e-9));
-    };
-    linie_ = std::max(1, static_cast<int>(std::lround(GridLineWidth * verhaeltnis_)));
-    spalte_ = std::max(0, (geraet(breite) - (Spalten - 1) * linie_) / Spalten);
-    zeile_ = std::max(0, (geraet(hoehe) - (Zeilen - 1) * linie_) / Zeilen);
+    linie_ = mass_.Strich(GridLineWidth);
+    spalte_ = std::max(0, (mass_.Ganz(breite) - (Spalten - 1) * linie_) / Spalten);
+    zeile_ = std::max(0, (mass_.Ganz(hoehe) - (Zeilen - 1) * linie_) / Zeilen);
 }
 
 TKalenderRaster::TRechteck TKalenderRaster::ZellRechteck(TZelle zelle) const {
@@ -180,10 +176,8 @@ TKalenderRaster::TRechteck TKalenderRaster::WaagerechteLinie(int i) const {
 bool TKalenderRaster::ZelleBei(double x, double y, TZelle& zelle) const {
     if (spalte_ <= 0 || zeile_ <= 0 || x < 0 || y < 0) return false;
     // The device pixel the point lies on.
-    const int px = static_cast<int>(std::floor(x * verhaeltnis_ + 1e-9));
-    const int py = static_cast<int>(std::floor(y * verhaeltnis_ + 1e-9));
-    const int spalte = px / (spalte_ + linie_);
-    const int zeile = py / (zeile_ + linie_);
+    const int spalte = mass_.Pixel(x) / (spalte_ + linie_);
+    const int zeile = mass_.Pixel(y) / (zeile_ + linie_);
     if (spalte >= Spalten || zeile >= Zeilen) return false;
     zelle = {spalte, zeile};
     return true;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "dates/Datum.h"
+#include "ui/grids/Geraetemass.h"
 #include "ui/grids/Rechteck.h"
 
 class TKalenderRaster {
@@ -99,7 +100,8 @@ public:
     // (device width - 6 lines) div 7 device pixels and every row the same of
     // the height, so at a ratio of 1 this is (width - 6) div 7 pixels.
     void SetFlaeche(int breite, int hoehe, double pixelVerhaeltnis = 1.0);
-    double PixelVerhaeltnis() const { return verhaeltnis_; }
+    double PixelVerhaeltnis() const { return mass_.Verhaeltnis(); }
+    const TGeraetemass& Mass() const { return mass_; }
     static constexpr int GridLineWidth = 1;
     int Linienbreite() const { return linie_; }  // device pixels
     int SpaltenBreite() const { return spalte_; }
@@ -128,7 +130,7 @@ private:
     int wochenbeginn_ = 1;
     int versatz_ = 0;
 
-    double verhaeltnis_ = 1.0;
+    TGeraetemass mass_;
     int linie_ = 1;
     int spalte_ = 0;
     int zeile_ = 0;

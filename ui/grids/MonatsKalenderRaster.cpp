@@ -179,7 +179,7 @@ void TMonatsKalenderRaster::Taste(TTaste taste) {
     Auswaehlen(std::clamp(ziel, MinDatum, MaxDatum));
 }
 
-TMonatsKalenderRaster::TRechteck TMonatsKalenderRaster::MonatsRechteck(int i) const {
+TMonatsKalenderRaster::TRechteck TMonatsKalenderRaster::Monatsflaeche(int i) const {
     if (i < 0 || i >= Anzahl()) return {};
     const int zeile = i / spalten_;
     const int spalte = i % spalten_;
@@ -187,49 +187,75 @@ TMonatsKalenderRaster::TRechteck TMonatsKalenderRaster::MonatsRechteck(int i) co
             oben_ + zeile * (MonatsHoehe() + masse_.Abstand), MonatsBreite(), MonatsHoehe()};
 }
 
-TMonatsKalenderRaster::TRechteck TMonatsKalenderRaster::TitelRechteck(int i) const {
-    TRechteck r = MonatsRechteck(i);
+TMonatsKalenderRaster::TRechteck TMonatsKalenderRaster::Titelflaeche(int i) const {
+    TRechteck r = Monatsflaeche(i);
     r.Hoehe = std::min(r.Hoehe, masse_.TitelHoehe);
     return r;
 }
 
-TMonatsKalenderRaster::TRechteck TMonatsKalenderRaster::KopfRechteck(int i, int spalte) const {
+TMonatsKalenderRaster::TRechteck TMonatsKalenderRaster::Kopfflaeche(int i, int spalte) const {
     if (i < 0 || i >= Anzahl() || spalte < 0 || spalte >= Tagesspalten) return {};
-    const TRechteck m = MonatsRechteck(i);
+    const TRechteck m = Monatsflaeche(i);
     return {m.Links + (wochennummern_ ? masse_.ZellBreite : 0) + spalte * masse_.ZellBreite,
             m.Oben + masse_.TitelHoehe, masse_.ZellBreite, masse_.KopfHoehe};
 }
 
-TMonatsKalenderRaster::TRechteck TMonatsKalenderRaster::ZellRechteck(int i, int zeile,
-                                                                     int spalte) const {
+TMonatsKalenderRaster::TRechteck TMonatsKalenderRaster::Zellflaeche(int i, int zeile,
+                                                                    int spalte) const {
     if (zeile < 0 || zeile >= Wochenzeilen) return {};
-    TRechteck r = KopfRechteck(i, spalte);
+    TRechteck r = Kopfflaeche(i, spalte);
     if (r.Breite == 0) return {};
     r.Oben += masse_.KopfHoehe + zeile * masse_.ZellHoehe;
     r.Hoehe = masse_.ZellHoehe;
     return r;
 }
 
-TMonatsKalenderRaster::TRechteck TMonatsKalenderRaster::WochenRechteck(int i, int zeile) const {
+TMonatsKalenderRaster::TRechteck TMonatsKalenderRaster::Wochenflaeche(int i, int zeile) const {
     if (!wochennummern_) return {};
-    TRechteck r = ZellRechteck(i, zeile, 0);
+    TRechteck r = Zellflaeche(i, zeile, 0);
     if (r.Breite == 0) return {};
     r.Links -= masse_.ZellBreite;
     return r;
 }
 
-TMonatsKalenderRaster::TRechteck TMonatsKalenderRaster::PfeilRechteck(bool vor) const {
+TMonatsKalenderRaster::TRechteck TMonatsKalenderRaster::Pfeilflaeche(bool vor) const {
     // In the title band of the top row's first and last month, a square each.
-    const TRechteck titel = TitelRechteck(vor ? spalten_ - 1 : 0);
+    const TRechteck titel = Titelflaeche(vor ? spalten_ - 1 : 0);
     const int seite = std::min(titel.Hoehe, titel.Breite / 4);
     const int links = vor ? titel.Links + titel.Breite - seite : titel.Links;
     return {links, titel.Oben, seite, seite};
 }
 
-TMonatsKalenderRaster::TRechteck TMonatsKalenderRaster::HeuteRechteck() const {
+TMonatsKalenderRaster::TRechteck TMonatsKalenderRaster::Heuteflaeche() const {
     const int oben = oben_ + zeilen_ * MonatsHoehe() + (zeilen_ - 1) * masse_.Abstand;
     return {links_, oben, spalten_ * MonatsBreite() + (spalten_ - 1) * masse_.Abstand,
             masse_.HeuteHoehe};
+}
+
+TMonatsKalenderRaster::TRechteck TMonatsKalenderRaster::HeuteMarke() const {
+    const TRechteck zeile = Heuteflaeche();
+    return mass_.Geraet(TRechteck{zeile.Links + 4,
+                                  zeile.Oben + (zeile.Hoehe - masse_.ZellHoehe) / 2,
+                                  masse_.ZellBreite, masse_.ZellHoehe});
+}
+
+TMonatsKalenderRaster::TRechteck TMonatsKalenderRaster::KopfLinie(int i) const {
+    const TRechteck erste = Zellflaeche(i, 0, 0);
+    if (erste.Breite == 0) return {};
+    const TRechteck letzte = Zellflaeche(i, Wochenzeilen - 1, Tagesspalten - 1);
+    const int links = mass_.Geraet(erste.Links);
+    return {links, mass_.Geraet(erste.Oben - 2), mass_.Geraet(letzte.Rechts()) - links,
+            mass_.Strich()};
+}
+
+TMonatsKalenderRaster::TRechteck TMonatsKalenderRaster::WochenLinie(int i) const {
+    if (!wochennummern_) return {};
+    const TRechteck erste = Zellflaeche(i, 0, 0);
+    if (erste.Breite == 0) return {};
+    const TRechteck letzte = Zellflaeche(i, Wochenzeilen - 1, Tagesspalten - 1);
+    const int oben = mass_.Geraet(erste.Oben);
+    return {mass_.Geraet(erste.Links - 2), oben, mass_.Strich(),
+            mass_.Geraet(letzte.Unten()) - oben};
 }
 
 int TMonatsKalenderRaster::WochentagInSpalte(int spalte) const {
@@ -294,27 +320,27 @@ bool TMonatsKalenderRaster::ZelleVon(TDate datum, int& i, int& zeile, int& spalt
 
 TMonatsKalenderRaster::TTreffer TMonatsKalenderRaster::Treffer(int x, int y) const {
     TTreffer t;
-    if (PfeilRechteck(false).Enthaelt(x, y)) {
+    if (Pfeilflaeche(false).Enthaelt(x, y)) {
         t.Art = TArt::Zurueck;
         return t;
     }
-    if (PfeilRechteck(true).Enthaelt(x, y)) {
+    if (Pfeilflaeche(true).Enthaelt(x, y)) {
         t.Art = TArt::Vor;
         return t;
     }
-    if (HeuteRechteck().Enthaelt(x, y)) {
+    if (Heuteflaeche().Enthaelt(x, y)) {
         t.Art = TArt::Heute;
         return t;
     }
     for (int i = 0; i < Anzahl(); ++i) {
-        const TRechteck m = MonatsRechteck(i);
+        const TRechteck m = Monatsflaeche(i);
         if (!m.Enthaelt(x, y)) continue;
-        if (TitelRechteck(i).Enthaelt(x, y)) {
+        if (Titelflaeche(i).Enthaelt(x, y)) {
             t.Art = TArt::Titel;
             t.Monat = i;
             return t;
         }
-        const TRechteck ecke = ZellRechteck(i, 0, 0);
+        const TRechteck ecke = Zellflaeche(i, 0, 0);
         const int spalte = x - ecke.Links >= 0 ? (x - ecke.Links) / masse_.ZellBreite : -1;
         const int zeile = y - ecke.Oben >= 0 ? (y - ecke.Oben) / masse_.ZellHoehe : -1;
         const TTagZelle z = Zelle(i, zeile, spalte);

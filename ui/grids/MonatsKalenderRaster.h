@@ -2,7 +2,10 @@
 // months fit an area and where they stand, what each cell shows, what a point
 // hits, how the arrows scroll and how keys move the selection.
 //
-// Lengths are pixels; the cell sizes come from the font and are passed in.
+// Sizes, masses and points are logical pixels (the window's); the cell sizes
+// come from the font and are passed in. Rectangles come out in the device
+// pixels of what is painted on (at a ratio of 1 the same), each edge rounded,
+// so that what touches in logical pixels touches on the device too.
 // Months are counted from 0, left to right and then down; a month's day cells
 // by week row 0..5 and column 0..6, column 0 being the locale's first weekday.
 #pragma once
@@ -12,6 +15,7 @@
 
 #include "dates/Datum.h"
 #include "dates/Wochenregel.h"
+#include "ui/grids/Geraetemass.h"
 #include "ui/grids/Rechteck.h"
 
 class TMonatsKalenderRaster {
@@ -75,6 +79,11 @@ public:
     TMonatsKalenderRaster(TDate auswahl, TDate heute, TWochenregel regel);
 
     void SetGroesse(int breite, int hoehe);
+    // The device pixels per logical pixel of what the rectangles are for; the
+    // layout stays as it is.
+    void SetPixelVerhaeltnis(double verhaeltnis) { mass_ = TGeraetemass(verhaeltnis); }
+    double PixelVerhaeltnis() const { return mass_.Verhaeltnis(); }
+    const TGeraetemass& Mass() const { return mass_; }
     void SetMasse(const TMasse& masse);
     const TMasse& Masse() const { return masse_; }
     void SetWochennummern(bool an);
@@ -109,13 +118,26 @@ public:
     int MonatsBreite() const;
     int MonatsHoehe() const;
 
-    TRechteck MonatsRechteck(int i) const;
-    TRechteck TitelRechteck(int i) const;
-    TRechteck KopfRechteck(int i, int spalte) const;
-    TRechteck ZellRechteck(int i, int zeile, int spalte) const;
-    TRechteck WochenRechteck(int i, int zeile) const;  // empty without week numbers
-    TRechteck PfeilRechteck(bool vor) const;
-    TRechteck HeuteRechteck() const;
+    // In device pixels.
+    TRechteck MonatsRechteck(int i) const { return mass_.Geraet(Monatsflaeche(i)); }
+    TRechteck TitelRechteck(int i) const { return mass_.Geraet(Titelflaeche(i)); }
+    TRechteck KopfRechteck(int i, int spalte) const { return mass_.Geraet(Kopfflaeche(i, spalte)); }
+    TRechteck ZellRechteck(int i, int zeile, int spalte) const {
+        return mass_.Geraet(Zellflaeche(i, zeile, spalte));
+    }
+    // Empty without week numbers.
+    TRechteck WochenRechteck(int i, int zeile) const {
+        return mass_.Geraet(Wochenflaeche(i, zeile));
+    }
+    TRechteck PfeilRechteck(bool vor) const { return mass_.Geraet(Pfeilflaeche(vor)); }
+    TRechteck HeuteRechteck() const { return mass_.Geraet(Heuteflaeche()); }
+    // The mark left in the today line, a day cell's size.
+    TRechteck HeuteMarke() const;
+    // The line under a month's weekday names, across its day columns, and the
+    // line right of its week numbers, down its week rows: one logical pixel,
+    // rounded, two above the first week row and left of the first day column.
+    TRechteck KopfLinie(int i) const;
+    TRechteck WochenLinie(int i) const;
 
     // Weekday number (1 = Sunday) over a day column.
     int WochentagInSpalte(int spalte) const;
@@ -126,15 +148,26 @@ public:
     // false when the date's month is not shown.
     bool ZelleVon(TDate datum, int& i, int& zeile, int& spalte) const;
 
+    // A point in logical pixels.
     TTreffer Treffer(int x, int y) const;
 
 private:
+    // The same in logical pixels.
+    TRechteck Monatsflaeche(int i) const;
+    TRechteck Titelflaeche(int i) const;
+    TRechteck Kopfflaeche(int i, int spalte) const;
+    TRechteck Zellflaeche(int i, int zeile, int spalte) const;
+    TRechteck Wochenflaeche(int i, int zeile) const;
+    TRechteck Pfeilflaeche(bool vor) const;
+    TRechteck Heuteflaeche() const;
+
     void Anordnen();
     void Begrenzen();
     void InSicht();
     int Versatz(int i) const;  // empty cells before day 1 in row 0
 
     TMasse masse_;
+    TGeraetemass mass_;
     TWochenregel regel_;
     bool wochennummern_ = false;
     int breite_ = 0;

@@ -14,10 +14,25 @@ const QColor Dunkelcyan(0, 128, 128);
 // A colour of the picture, or a deeper or lighter one where it would vanish
 // on the face. Styles paint the face as a gradient around the palette's
 // button colour, so a colour that has to move goes as far as a text's
-// contrast, and so keeps a mark's contrast over the whole gradient.
+// contrast, and so keeps a mark's contrast over the whole gradient; where the
+// face is lighter or darker than the palette says (a dark red button under a
+// light gradient), against its lightest and darkest pixel under the picture.
 QColor Farbe(const QColor& wunsch, const TGlyph::TUmgebung& u) {
-    if (Kontrast(wunsch, u.Grund) >= MarkenKontrast) return wunsch;
-    return Abgesetzt(wunsch, u.Grund, TextKontrast, u.Palette.color(QPalette::ButtonText));
+    const auto aufFlaeche = [&u](const QColor& f) {
+        return Kontrast(f, u.Hell) >= MarkenKontrast && Kontrast(f, u.Dunkel) >= MarkenKontrast;
+    };
+    const QColor ersatz = u.Palette.color(QPalette::ButtonText);
+    if (Kontrast(wunsch, u.Grund) >= MarkenKontrast && aufFlaeche(wunsch)) return wunsch;
+    const QColor bisher = Kontrast(wunsch, u.Grund) >= MarkenKontrast
+                              ? wunsch
+                              : Abgesetzt(wunsch, u.Grund, TextKontrast, ersatz);
+    if (aufFlaeche(bisher)) return bisher;
+    if (aufFlaeche(wunsch)) return wunsch;
+    for (const double mindest : {TextKontrast, MarkenKontrast}) {
+        const QColor f = AbgesetztVonBeiden(wunsch, u.Hell, u.Dunkel, mindest, ersatz);
+        if (f.isValid()) return f;
+    }
+    return bisher;
 }
 
 // Lines as wide as a pixel of the grid at any scale.

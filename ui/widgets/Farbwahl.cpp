@@ -1,9 +1,48 @@
 #include "ui/widgets/Farbwahl.h"
 
+#include <QRgba64>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
+
+// The calendars and the button pictures ask at every paint for the same few
+// colours; each answer costs several powers, a search up to 64 mixes. The
+// last answers are kept, by the exact colours (value and kind) and bound
+// asked with.
+template <int Farben, typename TWert>
+class TGedaechtnis {
+public:
+    using TSchluessel = std::array<quint64, 2 * Farben>;
+
+    template <typename F>
+    TWert Wert(const TSchluessel& schluessel, double mindest, F berechnen) {
+        for (const TEintrag& e : eintraege_) {
+            if (e.Belegt && e.Schluessel == schluessel && e.Mindest == mindest) return e.Wert;
+        }
+        TEintrag& neu = eintraege_[naechster_];
+        naechster_ = (naechster_ + 1) % eintraege_.size();
+        neu = {true, schluessel, mindest, berechnen()};
+        return neu.Wert;
+    }
+
+private:
+    struct TEintrag {
+        bool Belegt = false;
+        TSchluessel Schluessel{};
+        double Mindest = 0;
+        TWert Wert{};
+    };
+    std::array<TEintrag, 16> eintraege_{};
+    std::size_t naechster_ = 0;
+};
+
+template <typename... F>
+std::array<quint64, 2 * sizeof...(F)> Schluessel(const F&... farben) {
+    return {(static_cast<quint64>(farben.rgba64()))..., (static_cast<quint64>(farben.spec()))...};
+}
 
 double Kanal(double wert) {
     return wert <= 0.04045 ? wert / 12.92 : std::pow((wert + 0.055) / 1.055, 2.4);
@@ -23,15 +62,35 @@ QColor Mischen(const QColor& a, const QColor& b, double anteil) {
     return QColor(kanal(p.red(), q.red()), kanal(p.green(), q.green()), kanal(p.blue(), q.blue()));
 }
 
-// The first mix of `von` toward `nach` in 1/64 steps that reaches `mindest`
-// against `gegen`; invalid when none does.
-QColor ErsteMischung(const QColor& von, const QColor& nach, const QColor& gegen, double mindest) {
+// The first mix of `von` toward `nach` in 1/64 steps for which `reicht`
+// holds, with its step (0: `von` itself); step -1 and invalid when none does.
+struct TMischung {
+    QColor Farbe;
+    int Schritt = -1;
+};
+
+template <typename P>
+TMischung ErsteMischung(const QColor& von, const QColor& nach, P reicht) {
     constexpr int Schritte = 64;
     for (int i = 0; i <= Schritte; ++i) {
         const QColor farbe = Mischen(von, nach, static_cast<double>(i) / Schritte);
-        if (Kontrast(farbe, gegen) >= mindest) return farbe;
+        if (reicht(farbe)) return {farbe, i};
     }
-    return QColor();
+    return {};
+}
+
+QColor ErsteMischung(const QColor& von, const QColor& nach, const QColor& gegen, double mindest) {
+    return ErsteMischung(von, nach, [&](const QColor& f) { return Kontrast(f, gegen) >= mindest; })
+        .Farbe;
+}
+
+// Of several searches the one that moved least.
+TMischung Naechste(std::initializer_list<TMischung> mischungen) {
+    TMischung beste;
+    for (const TMischung& m : mischungen) {
+        if (m.Schritt >= 0 && (beste.Schritt < 0 || m.Schritt < beste.Schritt)) beste = m;
+    }
+    return beste;
 }
 
 QColor SchwarzOderWeiss(const QColor& grund) {
@@ -42,23 +101,32 @@ QColor SchwarzOderWeiss(const QColor& grund) {
 }  // namespace
 
 double Kontrast(const QColor& a, const QColor& b) {
-    const double la = Leuchtdichte(a);
-    const double lb = Leuchtdichte(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    thread_local TGedaechtnis<2, double> gedaechtnis;
+    return gedaechtnis.Wert(Schluessel(a, b), 0, [&] {
+        const double la = Leuchtdichte(a);
+        const double lb = Leuchtdichte(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    });
 }
 
 QColor Abgesetzt(const QColor& wunsch, const QColor& grund, double mindest, const QColor& ersatz) {
-    if (Kontrast(wunsch, grund) >= mindest) return wunsch;
-    const QColor gemischt = ErsteMischung(wunsch, ersatz, grund, mindest);
-    return gemischt.isValid() ? gemischt : SchwarzOderWeiss(grund);
+    thread_local TGedaechtnis<3, QColor> gedaechtnis;
+    return gedaechtnis.Wert(Schluessel(wunsch, grund, ersatz), mindest, [&] {
+        if (Kontrast(wunsch, grund) >= mindest) return wunsch;
+        const QColor gemischt = ErsteMischung(wunsch, ersatz, grund, mindest);
+        return gemischt.isValid() ? gemischt : SchwarzOderWeiss(grund);
+    });
 }
 
 QColor GrundFuer(const QColor& grund, const QColor& text, double mindest) {
-    if (Kontrast(text, grund) >= mindest) return grund;
-    // Away from the text: under a light text toward black, under a dark one toward white.
-    const QColor weg = Leuchtdichte(text) > 0.18 ? QColor(Qt::black) : QColor(Qt::white);
-    const QColor gemischt = ErsteMischung(grund, weg, text, mindest);
-    return gemischt.isValid() ? gemischt : weg;
+    thread_local TGedaechtnis<2, QColor> gedaechtnis;
+    return gedaechtnis.Wert(Schluessel(grund, text), mindest, [&] {
+        if (Kontrast(text, grund) >= mindest) return grund;
+        // Away from the text: under a light text toward black, under a dark one toward white.
+        const QColor weg = Leuchtdichte(text) > 0.18 ? QColor(Qt::black) : QColor(Qt::white);
+        const QColor gemischt = ErsteMischung(grund, weg, text, mindest);
+        return gemischt.isValid() ? gemischt : weg;
+    });
 }
 
 QColor TextGrund(const QColor& grund, const QColor& text) {
@@ -66,8 +134,54 @@ QColor TextGrund(const QColor& grund, const QColor& text) {
     return GrundFuer(grund, text, AbgeleiteterTextKontrast);
 }
 
-QColor AuswahlGrund(const QPalette& palette) {
-    return TextGrund(palette.color(QPalette::Highlight), palette.color(QPalette::HighlightedText));
+TFlaeche Hervorgehoben(const QColor& grund, const QColor& text, const QColor& umgebung) {
+    thread_local TGedaechtnis<3, TFlaeche> gedaechtnis;
+    return gedaechtnis.Wert(Schluessel(grund, text, umgebung), 0, [&]() -> TFlaeche {
+        const QColor fuerText = TextGrund(grund, text);
+        if (Kontrast(fuerText, umgebung) >= MarkenKontrast) return {fuerText, text};
+        // A fill for both, keeping the text colour: lighter or darker.
+        const auto beides = [&](const QColor& schrift) {
+            return [&umgebung, schrift](const QColor& f) {
+                return Kontrast(f, umgebung) >= MarkenKontrast &&
+                       Kontrast(schrift, f) >= AbgeleiteterTextKontrast;
+            };
+        };
+        const QColor schwarz(Qt::black);
+        const QColor weiss(Qt::white);
+        const TMischung mitText = Naechste({ErsteMischung(grund, schwarz, beides(text)),
+                                            ErsteMischung(grund, weiss, beides(text))});
+        if (mitText.Schritt >= 0) return {mitText.Farbe, text};
+        // No fill carries this text: black text on a fill moved toward white,
+        // or white text on one moved toward black.
+        const TMischung hell = ErsteMischung(grund, weiss, beides(schwarz));
+        const TMischung dunkel = ErsteMischung(grund, schwarz, beides(weiss));
+        const TMischung beste = Naechste({hell, dunkel});
+        if (beste.Schritt >= 0)
+            return {beste.Farbe, beste.Schritt == hell.Schritt ? schwarz : weiss};
+        const QColor flaeche = SchwarzOderWeiss(umgebung);
+        return {flaeche, SchwarzOderWeiss(flaeche)};
+    });
+}
+
+TFlaeche Auswahl(const QPalette& palette) {
+    return Hervorgehoben(palette.color(QPalette::Highlight),
+                         palette.color(QPalette::HighlightedText), palette.color(QPalette::Base));
+}
+
+QColor AuswahlGrund(const QPalette& palette) { return Auswahl(palette).Grund; }
+
+QColor AbgesetztVonBeiden(const QColor& wunsch, const QColor& grund1, const QColor& grund2,
+                          double mindest, const QColor& ersatz) {
+    thread_local TGedaechtnis<4, QColor> gedaechtnis;
+    return gedaechtnis.Wert(Schluessel(wunsch, grund1, grund2, ersatz), mindest, [&] {
+        const auto reicht = [&](const QColor& f) {
+            return Kontrast(f, grund1) >= mindest && Kontrast(f, grund2) >= mindest;
+        };
+        return Naechste({ErsteMischung(wunsch, ersatz, reicht),
+                         ErsteMischung(wunsch, QColor(Qt::black), reicht),
+                         ErsteMischung(wunsch, QColor(Qt::white), reicht)})
+            .Farbe;
+    });
 }
 
 QColor GrauText(const QPalette& palette) {

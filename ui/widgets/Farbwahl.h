@@ -30,12 +30,33 @@ QColor Abgesetzt(const QColor& wunsch, const QColor& grund, double mindest, cons
 // far enough.
 QColor GrundFuer(const QColor& grund, const QColor& text, double mindest);
 
+// `wunsch` where it reaches `mindest` against both grounds; otherwise the
+// first mix toward `ersatz`, black or white (whichever moves least) that
+// does; invalid where none does.
+QColor AbgesetztVonBeiden(const QColor& wunsch, const QColor& grund1, const QColor& grund2,
+                          double mindest, const QColor& ersatz);
+
 // The palette's colours as the calendars use them.
 // A ground for a text: `grund` where the text reaches TextKontrast on it,
 // otherwise one derived for AbgeleiteterTextKontrast.
 QColor TextGrund(const QColor& grund, const QColor& text);
-// The fill of a selected day: the highlight, made deep enough for the
-// highlight text.
+
+// A filled area with a text on it, standing on another ground: the selected
+// day on its cell, a month's title band on the calendar.
+struct TFlaeche {
+    QColor Grund;
+    QColor Text;
+    friend bool operator==(const TFlaeche&, const TFlaeche&) = default;
+};
+// The fill `grund` (made deep enough for `text` as TextGrund does) with
+// `text` where it stands MarkenKontrast out from `umgebung`; otherwise the
+// fill moved toward black or white, as little as reaches both, the text
+// aiming at AbgeleiteterTextKontrast; where no fill carries `text`, black text
+// on a lighter fill or white text on a darker one.
+TFlaeche Hervorgehoben(const QColor& grund, const QColor& text, const QColor& umgebung);
+// The selected day: the highlight and the highlight text against the cell
+// ground (Base).
+TFlaeche Auswahl(const QPalette& palette);
 QColor AuswahlGrund(const QPalette& palette);
 // Days of a neighbouring month: the palette's grey text, darkened or
 // lightened until it is readable on the window colour.

@@ -10,7 +10,6 @@
 #include <QResizeEvent>
 #include <QWheelEvent>
 #include <algorithm>
-#include <cmath>
 
 #include "ui/widgets/Ereignisse.h"
 #include "ui/widgets/Farbwahl.h"
@@ -27,6 +26,7 @@ constexpr int RadRaste = 120;
 TCalendar::TCalendar(QWidget* parent) : QWidget(parent), auswahl_(raster_.Selektiert()) {
     setFocusPolicy(Qt::StrongFocus);
     GroessenBerechnen(devicePixelRatioF());
+    texte_.SetSchrift(font());
 }
 
 TDate TCalendar::CalendarDate() const { return raster_.Datum(); }
@@ -76,12 +76,7 @@ void TCalendar::Geaendert() {
 }
 
 QRect TCalendar::ZellRechteck(int spalte, int zeile) const {
-    const TKalenderRaster::TRechteck r = raster_.ZellRechteck({spalte, zeile});
-    const double v = raster_.PixelVerhaeltnis();
-    const auto logisch = [v](int geraet) { return static_cast<int>(std::lround(geraet / v)); };
-    const int links = logisch(r.Links);
-    const int oben = logisch(r.Oben);
-    return QRect(links, oben, logisch(r.Rechts()) - links, logisch(r.Unten()) - oben);
+    return AlsQRect(raster_.Mass().Logisch(raster_.ZellRechteck({spalte, zeile})));
 }
 
 QString TCalendar::ZellText(int spalte, int zeile) const {
@@ -119,66 +114,72 @@ void TCalendar::paintEvent(QPaintEvent* /*event*/) {
     const QPalette& pal = palette();
     maler.fillRect(rect(), pal.color(QPalette::Base));
     // Laid out for what is painted on, so that lines and fills meet whole device pixels.
-    const double v = GeraetePixel(maler);
-    GroessenBerechnen(v);
+    TGeraetePinsel pinsel(maler);
+    GroessenBerechnen(pinsel.Mass().Verhaeltnis());
     if (raster_.SpaltenBreite() <= 0 || raster_.ZeilenHoehe() <= 0) return;
 
-    const QColor auswahlGrund = AuswahlGrund(pal);
-    const QColor auswahlText = pal.color(QPalette::HighlightedText);
+    const TFlaeche auswahl = Auswahl(pal);
+    const QColor& auswahlGrund = auswahl.Grund;
+    const QColor& auswahlText = auswahl.Text;
     const QColor linie = pal.color(QPalette::Mid);
     const QFontMetrics metrik(font());
 
-    // Lines, fills and the focus frame in device pixels; the texts in logical ones.
-    maler.save();
-    maler.scale(1.0 / v, 1.0 / v);
     // The few pixels that the division by 7 leaves at the right and bottom
     // edges stay in the window colour.
     for (int i = 1; i < TKalenderRaster::Spalten; ++i) {
-        maler.fillRect(AlsQRect(raster_.SenkrechteLinie(i)), linie);
+        pinsel.Fuellen(raster_.SenkrechteLinie(i), linie);
     }
     for (int i = 1; i < TKalenderRaster::Zeilen; ++i) {
-        maler.fillRect(AlsQRect(raster_.WaagerechteLinie(i)), linie);
+        pinsel.Fuellen(raster_.WaagerechteLinie(i), linie);
     }
     for (int zeile = 0; zeile < TKalenderRaster::Zeilen; ++zeile) {
         for (int spalte = 0; spalte < TKalenderRaster::Spalten; ++spalte) {
             const TZelle zelle{spalte, zeile};
             const bool kopf = zeile == 0;
             const bool selektiert = !kopf && zelle == auswahl_;
-            maler.fillRect(
-                AlsQRect(raster_.ZellRechteck(zelle)),
+            pinsel.Fuellen(
+                raster_.ZellRechteck(zelle),
                 selektiert ? auswahlGrund : pal.color(kopf ? QPalette::Button : QPalette::Base));
         }
     }
     if (hasFocus() && auswahl_.Zeile >= TKalenderRaster::ErsteWochenzeile) {
         // One device pixel wide, on the selected cell's edge.
-        QPen stift(auswahlText, 0, Qt::DotLine);
-        maler.setPen(stift);
-        maler.setBrush(Qt::NoBrush);
-        maler.drawRect(AlsQRect(raster_.ZellRechteck(auswahl_)).adjusted(0, 0, -1, -1));
+        pinsel.Punktrahmen(raster_.ZellRechteck(auswahl_), auswahlText);
     }
-    maler.restore();
 
+    const TGeraetemass& mass = pinsel.Mass();
+    const int textHoehe = metrik.height();
+    const QPointF aufGrundlinie(0, metrik.ascent());
+    QColor stiftFarbe;
     for (int zeile = 0; zeile < TKalenderRaster::Zeilen; ++zeile) {
+        const bool kopf = zeile == 0;
         for (int spalte = 0; spalte < TKalenderRaster::Spalten; ++spalte) {
-            const QString text = ZellText(spalte, zeile);
-            if (text.isEmpty()) continue;
             const TZelle zelle{spalte, zeile};
-            const bool kopf = zeile == 0;
+            const int tag = kopf ? 0 : raster_.TagInZelle(zelle);
+            if (!kopf && tag == 0) continue;
+            const TTextvorrat::TText& text =
+                kopf ? texte_.Kopf((raster_.StartOfWeek() + spalte) % 7 + 1) : texte_.Zahl(tag);
             const TKalenderRaster::TRechteck r = raster_.ZellRechteck(zelle);
+            const QColor farbe = !kopf && zelle == auswahl_
+                                     ? auswahlText
+                                     : pal.color(kopf ? QPalette::ButtonText : QPalette::Text);
+            if (farbe != stiftFarbe) {
+                stiftFarbe = farbe;
+                maler.setPen(farbe);
+            }
             // Centred as in whole pixels: at a ratio of 1 the left edge is the
             // cell's plus (cell width - text width) div 2, the top likewise.
-            const int textBreite =
-                static_cast<int>(std::lround(metrik.horizontalAdvance(text) * v));
-            const int textHoehe = static_cast<int>(std::lround(metrik.height() * v));
-            const double links = (r.Links + (r.Breite - textBreite) / 2) / v;
-            const double oben = (r.Oben + (r.Hoehe - textHoehe) / 2) / v;
-            maler.save();
-            maler.setClipRect(QRectF(r.Links / v, r.Oben / v, r.Breite / v, r.Hoehe / v));
-            maler.setPen(!kopf && zelle == auswahl_
-                             ? auswahlText
-                             : pal.color(kopf ? QPalette::ButtonText : QPalette::Text));
-            maler.drawText(QPointF(links, oben + metrik.ascent()), text);
-            maler.restore();
+            const QPointF ecke =
+                pinsel.Logisch(mass.MittigLinks(r, text.Breite), mass.MittigOben(r, textHoehe));
+            // Cut to its cell only where it does not fit: a clip costs as much
+            // as the text.
+            const bool passt =
+                mass.Geraet(text.Breite) <= r.Breite && mass.Geraet(textHoehe) <= r.Hoehe;
+            if (!passt) maler.setClipRect(pinsel.Logisch(r));
+            // Drawn, not as the static text: at a fractional ratio that would
+            // smooth the strokes onto other device pixels than before.
+            maler.drawText(ecke + aufGrundlinie, text.Text.text());
+            if (!passt) maler.setClipping(false);
         }
     }
 }
@@ -193,6 +194,7 @@ void TCalendar::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // A new palette or style, or a screen of another pixel ratio: painted anew.
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) update();
+    if (event->type() == QEvent::FontChange) texte_.SetSchrift(font());
 }
 
 void TCalendar::mousePressEvent(QMouseEvent* event) {

@@ -9,6 +9,7 @@
 #include "dates/Datum.h"
 #include "ui/grids/KalenderRaster.h"
 #include "ui/widgets/Ansage.h"
+#include "ui/widgets/Textvorrat.h"
 
 class QMenu;
 
@@ -88,5 +89,6 @@ private:
     TZelle auswahl_;
     bool ziehen_ = false;  // left button held since a press on a week row
     int radRest_ = 0;      // wheel rotation not yet a whole notch
+    TTextvorrat texte_;    // day numbers and weekday names in the grid's font
     TAuswahlMelder melder_{this};
 };

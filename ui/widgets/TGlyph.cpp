@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "ui/widgets/Geraetepixel.h"
@@ -10,29 +9,27 @@
 TGlyph::TGlyph(int breite, int hoehe, TZeichnen zeichnen)
     : breite_(breite), hoehe_(hoehe), zeichnen_(std::move(zeichnen)) {}
 
-void TGlyph::Zeichnen(QPainter& maler, QPointF ecke, const QPalette& palette,
-                      const QColor& grund) const {
+void TGlyph::Zeichnen(QPainter& maler, QPointF ecke, const QPalette& palette, const QColor& grund,
+                      const QColor& hell, const QColor& dunkel) const {
     if (Leer()) return;
-    const double v = GeraetePixel(maler);
-    const auto geraet = [v](double logisch) { return static_cast<int>(std::lround(logisch * v)); };
+    const TGeraetemass mass(GeraetePixel(maler));
     maler.save();
     // From here on in device pixels: the corner and the size whole pixels, the
     // shapes' grid stretched onto them.
-    maler.scale(1.0 / v, 1.0 / v);
-    maler.translate(geraet(ecke.x()), geraet(ecke.y()));
-    maler.scale(static_cast<double>(std::max(1, geraet(breite_))) / breite_,
-                static_cast<double>(std::max(1, geraet(hoehe_))) / hoehe_);
+    maler.scale(1.0 / mass.Verhaeltnis(), 1.0 / mass.Verhaeltnis());
+    maler.translate(mass.Geraet(ecke.x()), mass.Geraet(ecke.y()));
+    maler.scale(static_cast<double>(mass.Strich(breite_)) / breite_,
+                static_cast<double>(mass.Strich(hoehe_)) / hoehe_);
     maler.setRenderHint(QPainter::Antialiasing, false);
-    zeichnen_(maler, TUmgebung{palette, grund.isValid() ? grund : palette.color(QPalette::Button),
-                               std::max(1, static_cast<int>(std::lround(v)))});
+    const QColor flaeche = grund.isValid() ? grund : palette.color(QPalette::Button);
+    zeichnen_(maler, TUmgebung{palette, flaeche, mass.Strich(), hell.isValid() ? hell : flaeche,
+                               dunkel.isValid() ? dunkel : flaeche});
     maler.restore();
 }
 
 QImage TGlyph::Bild(double verhaeltnis, const QPalette& palette, const QColor& grund) const {
-    const auto geraet = [verhaeltnis](int logisch) {
-        return std::max(1, static_cast<int>(std::lround(logisch * verhaeltnis)));
-    };
-    QImage bild(geraet(std::max(1, breite_)), geraet(std::max(1, hoehe_)),
+    const TGeraetemass mass(verhaeltnis);
+    QImage bild(mass.Strich(std::max(1, breite_)), mass.Strich(std::max(1, hoehe_)),
                 QImage::Format_ARGB32_Premultiplied);
     bild.setDevicePixelRatio(verhaeltnis);
     bild.fill(Qt::transparent);

@@ -18,6 +18,11 @@ public:
         QPalette Palette;  // its current colour group is the button's state
         QColor Grund;      // the face the picture stands on
         int Strich = 1;    // a one-pixel line, in device pixels
+        // The lightest and the darkest pixel of the face under the picture, as
+        // the style paints it (often a gradient, lighter than the palette's
+        // button colour); both Grund where the face is not known.
+        QColor Hell;
+        QColor Dunkel;
     };
     // Paints on a grid of the picture's size in logical pixels, its corner at
     // the origin, without antialiasing.
@@ -31,9 +36,10 @@ public:
     int Hoehe() const { return hoehe_; }
 
     // Paints the picture with its corner at a logical point, snapped to the
-    // device pixel grid of the painter's device.
-    void Zeichnen(QPainter& maler, QPointF ecke, const QPalette& palette,
-                  const QColor& grund) const;
+    // device pixel grid of the painter's device; `hell` and `dunkel` as in
+    // TUmgebung (invalid: `grund`).
+    void Zeichnen(QPainter& maler, QPointF ecke, const QPalette& palette, const QColor& grund,
+                  const QColor& hell = QColor(), const QColor& dunkel = QColor()) const;
     // The picture alone, made at a device pixel ratio on a transparent ground.
     QImage Bild(double verhaeltnis = 1.0, const QPalette& palette = QPalette(),
                 const QColor& grund = QColor()) const;

@@ -28,66 +28,27 @@ using TRaster = TMonatsKalenderRaster;
 constexpr int LaengsteWartezeit = 10 * 60 * 1000;
 
 // The cell of the selected day where it is shown (not as a grey neighbour
-// day); empty when no month shows it.
-QRect AuswahlRechteck(const TRaster& raster) {
+// day), in device pixels; empty when no month shows it.
+TRechteck AuswahlRechteck(const TRaster& raster) {
     int i = 0;
     int zeile = 0;
     int spalte = 0;
     if (!raster.ZelleVon(raster.Auswahl(), i, zeile, spalte)) return {};
-    return AlsQRect(raster.ZellRechteck(i, zeile, spalte));
+    return raster.ZellRechteck(i, zeile, spalte);
+}
+
+// A device rectangle of the model in the widget's logical pixels.
+QRect Logisch(const TRaster& raster, const TRechteck& geraet) {
+    return AlsQRect(raster.Mass().Logisch(geraet));
+}
+
+bool Schneiden(const TRechteck& a, const TRechteck& b) {
+    return AlsQRect(a).intersects(AlsQRect(b));
 }
 
 // The frame that marks today, in the cell and in the today line; on a ground
 // where it would not stand out it is moved toward the text colour.
 const QColor HeuteFarbe(192, 0, 0);
-
-// Lines, fills and frames of the calendar in whole device pixels: a logical
-// rectangle's edges rounded to the device grid, painted through a rectangle
-// that maps exactly onto those pixels.
-class TGeraetePinsel {
-public:
-    TGeraetePinsel(QPainter& maler, double verhaeltnis)
-        : maler_(maler),
-          v_(verhaeltnis),
-          strich_(std::max(1, static_cast<int>(std::lround(verhaeltnis)))) {}
-
-    int Strich() const { return strich_; }  // a one-pixel line, in device pixels
-    int Geraet(int logisch) const { return static_cast<int>(std::lround(logisch * v_)); }
-    QRect Geraet(const QRect& r) const {
-        const int links = Geraet(r.left());
-        const int oben = Geraet(r.top());
-        return QRect(links, oben, Geraet(r.left() + r.width()) - links,
-                     Geraet(r.top() + r.height()) - oben);
-    }
-    void Fuellen(const QRect& geraet, const QColor& farbe) {
-        maler_.fillRect(
-            QRectF(geraet.x() / v_, geraet.y() / v_, geraet.width() / v_, geraet.height() / v_),
-            farbe);
-    }
-    // A frame of `breite` device pixels inside the rectangle.
-    void Rahmen(const QRect& g, int breite, const QColor& farbe) {
-        Fuellen(QRect(g.left(), g.top(), g.width(), breite), farbe);
-        Fuellen(QRect(g.left(), g.top() + g.height() - breite, g.width(), breite), farbe);
-        Fuellen(QRect(g.left(), g.top() + breite, breite, g.height() - 2 * breite), farbe);
-        Fuellen(
-            QRect(g.left() + g.width() - breite, g.top() + breite, breite, g.height() - 2 * breite),
-            farbe);
-    }
-    // A dotted frame one device pixel wide, inside the rectangle.
-    void Punktrahmen(const QRect& g, const QColor& farbe) {
-        maler_.save();
-        maler_.scale(1.0 / v_, 1.0 / v_);
-        maler_.setPen(QPen(farbe, 0, Qt::DotLine));
-        maler_.setBrush(Qt::NoBrush);
-        maler_.drawRect(g.adjusted(0, 0, -1, -1));
-        maler_.restore();
-    }
-
-private:
-    QPainter& maler_;
-    double v_;
-    int strich_;
-};
 
 }  // namespace
 
@@ -127,14 +88,32 @@ QColor TMonthCalendar::TitleBackColor() const {
     return titelFarbe_.isValid() ? titelFarbe_ : palette().color(QPalette::Highlight);
 }
 
-QColor TMonthCalendar::TitelGrund() const {
-    return TextGrund(TitleBackColor(), palette().color(QPalette::HighlightedText));
+TFlaeche TMonthCalendar::Titel() const {
+    const QPalette& pal = palette();
+    return Hervorgehoben(TitleBackColor(), pal.color(QPalette::HighlightedText),
+                         pal.color(QPalette::Base));
+}
+
+TMonthCalendar::THeuteRahmen TMonthCalendar::HeuteRahmen(bool aufAuswahl) const {
+    const QPalette& pal = palette();
+    const QColor grund = pal.color(QPalette::Base);
+    const QColor text = pal.color(QPalette::Text);
+    const QColor aufGrund = Abgesetzt(HeuteFarbe, grund, MarkenKontrast, text);
+    if (!aufAuswahl) return {aufGrund, {}};
+    const TFlaeche auswahl = Auswahl(pal);
+    const QColor beide = AbgesetztVonBeiden(HeuteFarbe, grund, auswahl.Grund, MarkenKontrast, text);
+    if (beide.isValid()) return {beide, {}};
+    // The edge inside stands out from the fill, and from the outer edge where
+    // it can.
+    QColor innen =
+        AbgesetztVonBeiden(HeuteFarbe, auswahl.Grund, aufGrund, MarkenKontrast, auswahl.Text);
+    if (!innen.isValid())
+        innen = Abgesetzt(HeuteFarbe, auswahl.Grund, MarkenKontrast, auswahl.Text);
+    return {aufGrund, innen};
 }
 
 QColor TMonthCalendar::HeuteRahmenFarbe() const {
-    const QPalette& pal = palette();
-    return Abgesetzt(HeuteFarbe, pal.color(QPalette::Base), MarkenKontrast,
-                     pal.color(QPalette::Text));
+    return HeuteRahmen(raster_.Heute() == raster_.Auswahl()).Aussen;
 }
 
 void TMonthCalendar::SetWochenregel(const TWochenregel& regel) {
@@ -184,15 +163,7 @@ void TMonthCalendar::MasseBerechnen() {
         breiteste = std::max(
             breiteste, metrik.horizontalAdvance(AusUtf8(Datumseinstellungen().KurzeTagesnamen[t])));
     }
-    for (std::size_t n = 1; n < zahlen_.size(); ++n) {
-        const QString zahl = QString::number(n);
-        zahlen_[n] = QStaticText(zahl);
-        zahlen_[n].setTextFormat(Qt::PlainText);
-        zahlen_[n].prepare(QTransform(), font());
-        zahlenBreite_[n] = metrik.horizontalAdvance(zahl);
-    }
-
-    kopfBreite_.fill(-1);  // laid out again at the next paint, in this font
+    texte_.SetSchrift(font());
     TRaster::TMasse m;
     m.ZellBreite = breiteste + std::max(6, h / 2);
     m.ZellHoehe = h + std::max(2, h / 5);
@@ -211,21 +182,10 @@ QSize TMonthCalendar::sizeHint() const {
                  raster_.MonatsHoehe() + m.HeuteHoehe + 2 * m.Rand);
 }
 
-void TMonthCalendar::KopfVorbereiten() {
-    const TDatumseinstellungen& einst = Datumseinstellungen();
-    for (int tag = 1; tag <= 7; ++tag) {
-        const QString name = AusUtf8(einst.KurzeTagesnamen[tag]);
-        if (name == kopf_[tag].text() && kopfBreite_[tag] >= 0) continue;
-        kopf_[tag] = QStaticText(name);
-        kopf_[tag].setTextFormat(Qt::PlainText);
-        kopf_[tag].prepare(QTransform(), font());
-        kopfBreite_[tag] = QFontMetrics(font()).horizontalAdvance(name);
-    }
-}
-
 void TMonthCalendar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     raster_.SetGroesse(width(), height());
+    raster_.SetPixelVerhaeltnis(devicePixelRatioF());
 }
 
 void TMonthCalendar::changeEvent(QEvent* event) {
@@ -245,125 +205,72 @@ void TMonthCalendar::showEvent(QShowEvent* event) {
     HeuteAktualisieren();
 }
 
+struct TMonthCalendar::TMalzeug {
+    QPainter& Maler;
+    TGeraetePinsel Pinsel;
+    TRechteck Bereich;  // what is to be painted, in device pixels
+    QFont Fett;
+    QFontMetrics FettMetrik;
+    int TextOben;  // a number's top below its cell's
+    QColor Text;
+    QColor Grau;
+    TFlaeche Titel;
+    QColor Linie;
+    TFlaeche Auswahl;
+    THeuteRahmen Heute;         // on the cell
+    THeuteRahmen HeuteAuswahl;  // on the cell while it is selected
+};
+
 void TMonthCalendar::paintEvent(QPaintEvent* event) {
     QPainter maler(this);
     const QPalette& pal = palette();
-    const QRect bereich = event->rect();
-    maler.fillRect(bereich, pal.color(QPalette::Base));
-
-    const TRaster::TMasse& masse = raster_.Masse();
-    const TDatumseinstellungen& einst = Datumseinstellungen();
-    const QFontMetrics metrik(font());
+    maler.fillRect(event->rect(), pal.color(QPalette::Base));
+    TGeraetePinsel pinsel(maler);
+    // The rectangles for what is painted on: the screen, or an image grabbed.
+    raster_.SetPixelVerhaeltnis(pinsel.Mass().Verhaeltnis());
     QFont fett = font();
     fett.setBold(true);
-    const QFontMetrics fettMetrik(fett);
+    TMalzeug z{maler,
+               pinsel,
+               raster_.Mass().Geraet(AlsRechteck(event->rect())),
+               fett,
+               QFontMetrics(fett),
+               (raster_.Masse().ZellHoehe - QFontMetrics(font()).height()) / 2,
+               pal.color(QPalette::Text),
+               GrauText(pal),
+               Titel(),
+               pal.color(QPalette::Mid),
+               Auswahl(pal),
+               HeuteRahmen(false),
+               HeuteRahmen(true)};
 
-    const QColor text = pal.color(QPalette::Text);
-    const QColor grau = GrauText(pal);
-    const QColor titelGrund = TitelGrund();
-    const QColor titelText = pal.color(QPalette::HighlightedText);
-    const QColor linie = pal.color(QPalette::Mid);
-    const QColor auswahlGrund = AuswahlGrund(pal);
-    const QColor auswahlText = pal.color(QPalette::HighlightedText);
-    const QColor heuteRahmen = HeuteRahmenFarbe();
-    TGeraetePinsel pinsel(maler, GeraetePixel(maler));
-    // Week numbers in the text colour, so that they stand apart from the grey days.
-    const QColor wocheText = text;
-
-    KopfVorbereiten();
-    // Static texts are placed by their top edge.
-    const int textOben = (masse.ZellHoehe - metrik.height()) / 2;
-
-    const TDate auswahl = raster_.Auswahl();
-    const TDate heute = raster_.Heute();
     for (int i = 0; i < raster_.Anzahl(); ++i) {
-        const QRect monat = AlsQRect(raster_.MonatsRechteck(i));
-        if (!monat.intersects(bereich)) continue;
-
-        // Title band with month name and year.
-        const QRect titel = AlsQRect(raster_.TitelRechteck(i));
-        maler.fillRect(titel, titelGrund);
-        const TRaster::TMonat mj = raster_.Monat(i);
-        const QString titelTextS =
-            AusUtf8(einst.LangeMonatsnamen[mj.Monat]) + QLatin1Char(' ') + QString::number(mj.Jahr);
-        maler.setFont(fett);
-        maler.setPen(titelText);
-        const int tx =
-            titel.left() + (titel.width() - fettMetrik.horizontalAdvance(titelTextS)) / 2;
-        const int ty =
-            titel.top() + (titel.height() - fettMetrik.height()) / 2 + fettMetrik.ascent();
-        maler.drawText(tx, ty, titelTextS);
-        maler.setFont(font());
-
-        // Weekday header and the line below it.
-        maler.setPen(text);
-        for (int spalte = 0; spalte < TRaster::Tagesspalten; ++spalte) {
-            const QRect k = AlsQRect(raster_.KopfRechteck(i, spalte));
-            const int tag = raster_.WochentagInSpalte(spalte);
-            maler.drawStaticText(k.left() + (k.width() - kopfBreite_[tag]) / 2, k.top() + textOben,
-                                 kopf_[tag]);
-        }
-        const QRect erste = AlsQRect(raster_.ZellRechteck(i, 0, 0));
-        const QRect letzte = AlsQRect(raster_.ZellRechteck(i, TRaster::Wochenzeilen - 1, 6));
-        const int linksG = pinsel.Geraet(erste.left());
-        pinsel.Fuellen(QRect(linksG, pinsel.Geraet(erste.top() - 2),
-                             pinsel.Geraet(letzte.right() + 1) - linksG, pinsel.Strich()),
-                       linie);
-
-        // Week numbers, right of them a line.
-        if (raster_.Wochennummern()) {
-            const int obenG = pinsel.Geraet(erste.top());
-            pinsel.Fuellen(QRect(pinsel.Geraet(erste.left() - 2), obenG, pinsel.Strich(),
-                                 pinsel.Geraet(letzte.bottom() + 1) - obenG),
-                           linie);
-            maler.setPen(wocheText);
-            for (int zeile = 0; zeile < TRaster::Wochenzeilen; ++zeile) {
-                const int w = raster_.Woche(i, zeile);
-                if (w <= 0) continue;
-                const QRect r = AlsQRect(raster_.WochenRechteck(i, zeile));
-                maler.drawStaticText(r.left() + (r.width() - zahlenBreite_[w]) / 2,
-                                     r.top() + textOben, zahlen_[w]);
-            }
-        }
-
-        // The days.
-        maler.setPen(text);
-        QColor stiftFarbe = text;
-        for (int zeile = 0; zeile < TRaster::Wochenzeilen; ++zeile) {
-            for (int spalte = 0; spalte < TRaster::Tagesspalten; ++spalte) {
-                const TRaster::TTagZelle z = raster_.Zelle(i, zeile, spalte);
-                if (!z.Belegt) continue;
-                const QRect r = AlsQRect(raster_.ZellRechteck(i, zeile, spalte));
-                const bool ausgewaehlt = z.Datum == auswahl && !z.Grau;
-                QColor farbe = z.Grau ? grau : text;
-                if (ausgewaehlt) {
-                    pinsel.Fuellen(pinsel.Geraet(r), auswahlGrund);
-                    farbe = auswahlText;
-                }
-                if (farbe != stiftFarbe) {
-                    stiftFarbe = farbe;
-                    maler.setPen(farbe);
-                }
-                maler.drawStaticText(r.left() + (r.width() - zahlenBreite_[z.Tag]) / 2,
-                                     r.top() + textOben, zahlen_[z.Tag]);
-                if ((z.Datum == heute && !z.Grau) || (ausgewaehlt && hasFocus())) {
-                    // On the same device pixels as the fill, so the fill never
-                    // shows outside the frame.
-                    const QRect g = pinsel.Geraet(r);
-                    if (z.Datum == heute && !z.Grau) pinsel.Rahmen(g, pinsel.Strich(), heuteRahmen);
-                    if (ausgewaehlt && hasFocus()) {
-                        const int s = pinsel.Strich();
-                        pinsel.Punktrahmen(g.adjusted(s, s, -s, -s), auswahlText);
-                    }
-                }
-            }
-        }
+        if (!Schneiden(raster_.MonatsRechteck(i), z.Bereich)) continue;
+        TitelMalen(z, i);
+        TageMalen(z, i);
     }
+    HeuteZeileMalen(z);
+}
 
-    // The arrows, in the title bands of the top row's outer months.
+// The band with month name and year; in the top row's outer months the arrow.
+void TMonthCalendar::TitelMalen(TMalzeug& z, int i) const {
+    const TRechteck titel = raster_.TitelRechteck(i);
+    z.Pinsel.Fuellen(titel, z.Titel.Grund);
+    const TRaster::TMonat mj = raster_.Monat(i);
+    const QString text = AusUtf8(Datumseinstellungen().LangeMonatsnamen[mj.Monat]) +
+                         QLatin1Char(' ') + QString::number(mj.Jahr);
+    z.Maler.setFont(z.Fett);
+    z.Maler.setPen(z.Titel.Text);
+    const QRect l = Logisch(raster_, titel);
+    z.Maler.drawText(l.left() + (l.width() - z.FettMetrik.horizontalAdvance(text)) / 2,
+                     l.top() + (l.height() - z.FettMetrik.height()) / 2 + z.FettMetrik.ascent(),
+                     text);
+    z.Maler.setFont(font());
+
     for (const bool vor : {false, true}) {
-        const QRect p = AlsQRect(raster_.PfeilRechteck(vor));
-        if (p.isEmpty() || !p.intersects(bereich)) continue;
+        if (i != (vor ? raster_.Spalten() - 1 : 0)) continue;
+        const QRect p = Logisch(raster_, raster_.PfeilRechteck(vor));
+        if (p.isEmpty()) continue;
         const int s = std::max(3, p.height() / 4);
         const QPoint mitte = p.center();
         QPolygon dreieck;
@@ -376,27 +283,94 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
                     << QPoint(mitte.x() - s / 2 - 1, mitte.y())
                     << QPoint(mitte.x() + s / 2, mitte.y() + s);
         }
-        maler.setPen(Qt::NoPen);
-        maler.setBrush(titelText);
-        maler.drawPolygon(dreieck);
-        maler.setBrush(Qt::NoBrush);
+        z.Maler.setPen(Qt::NoPen);
+        z.Maler.setBrush(z.Titel.Text);
+        z.Maler.drawPolygon(dreieck);
+        z.Maler.setBrush(Qt::NoBrush);
+    }
+}
+
+// The weekday names with the line under them, the week numbers with the line
+// beside them, and the days: the selected one filled, today framed.
+void TMonthCalendar::TageMalen(TMalzeug& z, int i) const {
+    // Texts are placed in logical pixels, by their top edge.
+    const auto zeichnen = [&](const TRechteck& r, const TTextvorrat::TText& text) {
+        const QRect l = Logisch(raster_, r);
+        z.Maler.drawStaticText(l.left() + (l.width() - text.Breite) / 2, l.top() + z.TextOben,
+                               text.Text);
+    };
+    z.Maler.setPen(z.Text);
+    for (int spalte = 0; spalte < TRaster::Tagesspalten; ++spalte) {
+        const int tag = raster_.WochentagInSpalte(spalte);
+        zeichnen(raster_.KopfRechteck(i, spalte), texte_.Kopf(tag));
+    }
+    z.Pinsel.Fuellen(raster_.KopfLinie(i), z.Linie);
+
+    if (raster_.Wochennummern()) {
+        z.Pinsel.Fuellen(raster_.WochenLinie(i), z.Linie);
+        // In the text colour, so that they stand apart from the grey days.
+        for (int zeile = 0; zeile < TRaster::Wochenzeilen; ++zeile) {
+            const int w = raster_.Woche(i, zeile);
+            if (w > 0) zeichnen(raster_.WochenRechteck(i, zeile), texte_.Zahl(w));
+        }
     }
 
-    // The today line: the mark, then "Heute: " and the date.
-    const QRect zeile = AlsQRect(raster_.HeuteRechteck());
-    if (zeile.intersects(bereich) && zeile.height() > 0) {
-        const int markeBreite = masse.ZellBreite;
-        const QRect marke(zeile.left() + 4, zeile.top() + (zeile.height() - masse.ZellHoehe) / 2,
-                          markeBreite, masse.ZellHoehe);
-        pinsel.Rahmen(pinsel.Geraet(marke), pinsel.Strich(), heuteRahmen);
-        maler.setFont(fett);
-        maler.setPen(text);
-        const QString heuteText = HeuteZeile();
-        maler.drawText(
-            marke.right() + 6,
-            zeile.top() + (zeile.height() - fettMetrik.height()) / 2 + fettMetrik.ascent(),
-            heuteText);
+    const TDate auswahl = raster_.Auswahl();
+    const TDate heute = raster_.Heute();
+    const bool fokus = hasFocus();
+    QColor stiftFarbe = z.Text;
+    for (int zeile = 0; zeile < TRaster::Wochenzeilen; ++zeile) {
+        for (int spalte = 0; spalte < TRaster::Tagesspalten; ++spalte) {
+            const TRaster::TTagZelle zelle = raster_.Zelle(i, zeile, spalte);
+            if (!zelle.Belegt) continue;
+            const TRechteck r = raster_.ZellRechteck(i, zeile, spalte);
+            const bool ausgewaehlt = zelle.Datum == auswahl && !zelle.Grau;
+            QColor farbe = zelle.Grau ? z.Grau : z.Text;
+            if (ausgewaehlt) {
+                z.Pinsel.Fuellen(r, z.Auswahl.Grund);
+                farbe = z.Auswahl.Text;
+            }
+            if (farbe != stiftFarbe) {
+                stiftFarbe = farbe;
+                z.Maler.setPen(farbe);
+            }
+            zeichnen(r, texte_.Zahl(zelle.Tag));
+            // On the same device pixels as the fill, so the fill never shows
+            // outside the frame; a second edge inside it where the fill needs one.
+            const int s = z.Pinsel.Strich();
+            int rahmen = 0;
+            if (zelle.Datum == heute && !zelle.Grau) {
+                const THeuteRahmen& farben = ausgewaehlt ? z.HeuteAuswahl : z.Heute;
+                z.Pinsel.Rahmen(r, s, farben.Aussen);
+                rahmen = s;
+                if (farben.Innen.isValid()) {
+                    z.Pinsel.Rahmen({r.Links + s, r.Oben + s, r.Breite - 2 * s, r.Hoehe - 2 * s}, s,
+                                    farben.Innen);
+                    rahmen = 2 * s;
+                }
+            }
+            if (ausgewaehlt && fokus) {
+                const int d = std::max(s, rahmen);
+                z.Pinsel.Punktrahmen({r.Links + d, r.Oben + d, r.Breite - 2 * d, r.Hoehe - 2 * d},
+                                     z.Auswahl.Text);
+            }
+        }
     }
+}
+
+// The line at the bottom: the today mark, then "Heute: " and the date.
+void TMonthCalendar::HeuteZeileMalen(TMalzeug& z) const {
+    const TRechteck zeile = raster_.HeuteRechteck();
+    if (zeile.Hoehe <= 0 || !Schneiden(zeile, z.Bereich)) return;
+    const TRechteck marke = raster_.HeuteMarke();
+    z.Pinsel.Rahmen(marke, z.Pinsel.Strich(), z.Heute.Aussen);
+    z.Maler.setFont(z.Fett);
+    z.Maler.setPen(z.Text);
+    const QRect l = Logisch(raster_, zeile);
+    z.Maler.drawText(Logisch(raster_, marke).right() + 6,
+                     l.top() + (l.height() - z.FettMetrik.height()) / 2 + z.FettMetrik.ascent(),
+                     HeuteZeile());
+    z.Maler.setFont(font());
 }
 
 void TMonthCalendar::mousePressEvent(QMouseEvent* event) {
@@ -504,8 +478,10 @@ void TMonthCalendar::contextMenuEvent(QContextMenuEvent* event) {
 // repaint the whole control, and so paint every month twice when the window is
 // first shown and the focus arrives after its first paint.
 void TMonthCalendar::focusInEvent(QFocusEvent* /*event*/) {
-    update(AuswahlRechteck(raster_));
+    update(Logisch(raster_, AuswahlRechteck(raster_)));
     melder_.FokusMelden();
 }
 
-void TMonthCalendar::focusOutEvent(QFocusEvent* /*event*/) { update(AuswahlRechteck(raster_)); }
+void TMonthCalendar::focusOutEvent(QFocusEvent* /*event*/) {
+    update(Logisch(raster_, AuswahlRechteck(raster_)));
+}

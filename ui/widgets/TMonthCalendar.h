@@ -5,17 +5,17 @@
 
 #include <QColor>
 #include <QPointer>
-#include <QStaticText>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
-#include <array>
 #include <functional>
 
 #include "dates/Datum.h"
 #include "dates/Wochenregel.h"
 #include "ui/grids/MonatsKalenderRaster.h"
 #include "ui/widgets/Ansage.h"
+#include "ui/widgets/Farbwahl.h"
+#include "ui/widgets/Textvorrat.h"
 
 class QMenu;
 
@@ -37,11 +37,23 @@ public:
     void SetTitleBackColor(const QColor& farbe);
     // The palette's highlight colour until one is set.
     QColor TitleBackColor() const;
-    // What the title bands are painted in: TitleBackColor, made deep enough
-    // for the highlight text where it is not.
-    QColor TitelGrund() const;
-    // The today frame: red, or a colour between red and the text colour where
-    // red would not stand out from the window colour.
+    // What the title bands are painted in, and their texts and arrows:
+    // TitleBackColor and the highlight text, the band made deep enough for the
+    // text and standing out from the calendar's ground (Hervorgehoben).
+    TFlaeche Titel() const;
+    QColor TitelGrund() const { return Titel().Grund; }
+
+    // The frame that marks today: red, or a colour between red and the text
+    // colour where red would not stand out from the window colour. On the
+    // selected day it stands out from the selection's fill as well; where no
+    // one colour does from both, an inner edge (`Innen`, else invalid) does
+    // from the fill.
+    struct THeuteRahmen {
+        QColor Aussen;
+        QColor Innen;
+    };
+    THeuteRahmen HeuteRahmen(bool aufAuswahl) const;
+    // The frame as today's cell has it now, selected or not.
     QColor HeuteRahmenFarbe() const;
 
     // The locale's rule (Wochenregel()), also after a locale change, until
@@ -55,7 +67,8 @@ public:
     // The line at the bottom: "Heute: " and today's date text.
     QString HeuteZeile() const;
 
-    // Layout and content as painted, in the control's coordinates.
+    // Layout and content as painted: rectangles in the device pixels of the
+    // last paint (or of the screen), points in the control's logical pixels.
     const TMonatsKalenderRaster& Raster() const { return raster_; }
 
     // Opened by the context menu event.
@@ -82,8 +95,13 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // What the parts of a paint share: painter, brush, colours and fonts.
+    struct TMalzeug;
+    void TitelMalen(TMalzeug& z, int i) const;
+    void TageMalen(TMalzeug& z, int i) const;
+    void HeuteZeileMalen(TMalzeug& z) const;
+
     void MasseBerechnen();
-    void KopfVorbereiten();
     void WeckerStellen();
     void RegelAnwenden(const TWochenregel& regel);
 
@@ -93,14 +111,7 @@ private:
     bool gedrueckt_ = false;  // the left button went down inside the control
     // A week rule was set; the locale's no longer counts.
     bool eigeneRegel_ = false;
-    int radRest_ = 0;  // wheel turn short of a whole notch
-    // The numbers 1..53 laid out once for the font in use, with their widths:
-    // laying out text anew for every cell would cost most of a repaint.
-    std::array<QStaticText, 54> zahlen_;
-    std::array<int, 54> zahlenBreite_{};
-    // The short weekday names by weekday number (1 = Sunday); a width below 0
-    // means not yet laid out.
-    std::array<QStaticText, 8> kopf_;
-    std::array<int, 8> kopfBreite_{};
+    int radRest_ = 0;    // wheel turn short of a whole notch
+    TTextvorrat texte_;  // numbers and weekday names in the control's font
     TAuswahlMelder melder_{this};
 };

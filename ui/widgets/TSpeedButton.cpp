@@ -1,11 +1,15 @@
 #include "ui/widgets/TSpeedButton.h"
 
 #include <QContextMenuEvent>
+#include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionToolButton>
 
 #include "ui/widgets/Ereignisse.h"
+#include "ui/widgets/Farbwahl.h"
 
 TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) {
     setFocusPolicy(Qt::NoFocus);
@@ -54,7 +58,50 @@ void TSpeedButton::paintEvent(QPaintEvent* event) {
     }
     QPalette farben = palette();
     farben.setCurrentColorGroup(isEnabled() ? QPalette::Active : QPalette::Disabled);
-    glyph_.Zeichnen(maler, ecke, farben, farben.color(QPalette::Button));
+    const TFlaeche& flaeche = FlaecheMessen(QRect(ecke, QSize(glyph_.Breite(), glyph_.Hoehe())));
+    glyph_.Zeichnen(maler, ecke, farben, farben.color(QPalette::Button), flaeche.Hell,
+                    flaeche.Dunkel);
+}
+
+const TSpeedButton::TFlaeche& TSpeedButton::FlaecheMessen(const QRect& bild) const {
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    const int zustand = static_cast<int>(option.state);
+    if (flaeche_.Groesse == size() && flaeche_.Palette == palette().cacheKey() &&
+        flaeche_.Zustand == zustand && flaeche_.Bild == bild) {
+        return flaeche_;
+    }
+    // The face alone, on the window's colour as the parent shows it.
+    option.text.clear();
+    option.icon = QIcon();
+    QImage flaeche(size(), QImage::Format_RGB32);
+    flaeche.fill(palette().color(QPalette::Window));
+    {
+        QPainter maler(&flaeche);
+        style()->drawComplexControl(QStyle::CC_ToolButton, &option, &maler, this);
+    }
+    QColor hell;
+    QColor dunkel;
+    double hellste = 0;
+    double dunkelste = 22;
+    const QRect innen = bild & flaeche.rect();
+    for (int y = innen.top(); y <= innen.bottom(); ++y) {
+        for (int x = innen.left(); x <= innen.right(); ++x) {
+            const QColor farbe = flaeche.pixelColor(x, y);
+            // The contrast to black grows with the luminance.
+            const double leuchte = Kontrast(farbe, Qt::black);
+            if (leuchte > hellste) {
+                hellste = leuchte;
+                hell = farbe;
+            }
+            if (leuchte < dunkelste) {
+                dunkelste = leuchte;
+                dunkel = farbe;
+            }
+        }
+    }
+    flaeche_ = {size(), palette().cacheKey(), zustand, bild, hell, dunkel};
+    return flaeche_;
 }
 
 void TSpeedButton::contextMenuEvent(QContextMenuEvent* event) {

@@ -40,6 +40,19 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The lightest and darkest face pixel under the glyph as the style paints
+    // the face for this state: kept until size, palette or state change.
+    struct TFlaeche {
+        QSize Groesse;
+        qint64 Palette = -1;
+        int Zustand = -1;
+        QRect Bild;
+        QColor Hell;
+        QColor Dunkel;
+    };
+    const TFlaeche& FlaecheMessen(const QRect& bild) const;
+
     TGlyph glyph_;
+    mutable TFlaeche flaeche_;
     TButtonLayout layout_ = TButtonLayout::blGlyphLeft;
 };

@@ -16,6 +16,11 @@ namespace {
 
 using TRaster = TMonatsKalenderRaster;
 
+// A rectangle of the model (device pixels) in the widget's logical pixels.
+QRect Logisch(const TRaster& r, const TRechteck& geraet) {
+    return AlsQRect(r.Mass().Logisch(geraet));
+}
+
 // A readable part of the year calendar that is no table: the month arrows
 // and the today line.
 class TTeil : public TBlatt {
@@ -78,20 +83,20 @@ public:
             daten.Rolle = QAccessible::ColumnHeader;
             if (tagesspalte < 0) {
                 daten.Name = QStringLiteral("Woche");
-                const QRect kopf = AlsQRect(r.KopfRechteck(i, 0));
-                const QRect woche = AlsQRect(r.WochenRechteck(i, 0));
+                const QRect kopf = Logisch(r, r.KopfRechteck(i, 0));
+                const QRect woche = Logisch(r, r.WochenRechteck(i, 0));
                 daten.Rechteck = Global(
                     kalender_, QRect(woche.left(), kopf.top(), woche.width(), kopf.height()));
             } else {
                 daten.Name = Tagesname(r.WochentagInSpalte(tagesspalte));
-                daten.Rechteck = Global(kalender_, AlsQRect(r.KopfRechteck(i, tagesspalte)));
+                daten.Rechteck = Global(kalender_, Logisch(r, r.KopfRechteck(i, tagesspalte)));
             }
             return daten;
         }
         if (tagesspalte < 0) {
             daten.Rolle = QAccessible::RowHeader;
             daten.Name = Wochenname(r.Woche(i, zeile - 1));
-            daten.Rechteck = Global(kalender_, AlsQRect(r.WochenRechteck(i, zeile - 1)));
+            daten.Rechteck = Global(kalender_, Logisch(r, r.WochenRechteck(i, zeile - 1)));
             return daten;
         }
         const TRaster::TTagZelle z = r.Zelle(i, zeile - 1, tagesspalte);
@@ -99,7 +104,7 @@ public:
         daten.Tag = true;
         daten.Name = LangesDatum(z.Datum);
         if (!z.Grau && z.Datum == r.Heute()) daten.Beschreibung = Heute();
-        daten.Rechteck = Global(kalender_, AlsQRect(r.ZellRechteck(i, zeile - 1, tagesspalte)));
+        daten.Rechteck = Global(kalender_, Logisch(r, r.ZellRechteck(i, zeile - 1, tagesspalte)));
         daten.Selektiert = !z.Grau && z.Datum == r.Auswahl();
         daten.Fokussiert = daten.Selektiert && kalender_->hasFocus();
         return daten;
@@ -139,7 +144,8 @@ public:
     void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
     QRect rect() const override {
         return isValid() && Gezeigt()
-                   ? Global(kalender_, AlsQRect(kalender_->Raster().MonatsRechteck(Platz())))
+                   ? Global(kalender_, Logisch(kalender_->Raster(),
+                                               kalender_->Raster().MonatsRechteck(Platz())))
                    : QRect();
     }
     QAccessible::Role role() const override { return QAccessible::Table; }
@@ -167,7 +173,8 @@ public:
         : QAccessibleWidget(kalender, QAccessible::Grouping) {
         const auto pfeil = [this](bool vor) {
             return [this, vor] {
-                return Global(widget(), AlsQRect(Kalender()->Raster().PfeilRechteck(vor)));
+                return Global(widget(), Logisch(Kalender()->Raster(),
+                                                Kalender()->Raster().PfeilRechteck(vor)));
             };
         };
         teile_[0] = Teil(
@@ -176,7 +183,10 @@ public:
             QAccessible::Button, [] { return QStringLiteral("Monate vor"); }, pfeil(true));
         teile_[2] = Teil(
             QAccessible::StaticText, [this] { return Kalender()->HeuteZeile(); },
-            [this] { return Global(widget(), AlsQRect(Kalender()->Raster().HeuteRechteck())); });
+            [this] {
+                return Global(widget(),
+                              Logisch(Kalender()->Raster(), Kalender()->Raster().HeuteRechteck()));
+            });
     }
     ~TMonatsKalenderZugang() override {
         for (QAccessible::Id id : teile_) QAccessible::deleteAccessibleInterface(id);

@@ -3,7 +3,9 @@
 // the view and the selection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ostream>
 
 #include "dates/Datum.h"
@@ -401,6 +403,71 @@ TEST(MonatsKalenderRaster, WochennummernStimmenMitKalenderwocheUeberein) {
     EXPECT_EQ(gleich + woche53 + vorjahr, static_cast<int>(Wert(2101, 1, 1) - Wert(1900, 1, 1)));
     EXPECT_GT(woche53, 0);
     EXPECT_GT(vorjahr, 0);
+}
+
+// At a desktop's scale factor the rectangles come in device pixels: the
+// logical layout's edges rounded (worked out here from the layout at a ratio
+// of 1), so that a month's cells touch without gap or overlap; the lines under
+// the weekday names and beside the week numbers are as wide as a logical pixel
+// rounded and span the day cells; points still hit in logical pixels.
+TEST(MonatsKalenderRaster, BeiEinemSkalenfaktorRechteckeInGeraetepixelnTrefferLogisch) {
+    const TRaster logisch = Raster(Wert(2024, 11, 20), 726, 510);
+    for (const double v : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        SCOPED_TRACE(testing::Message() << "ratio " << v);
+        TRaster r = logisch;
+        r.SetPixelVerhaeltnis(v);
+        const auto geraet = [v](int x) { return static_cast<int>(std::lround(x * v)); };
+        const auto gerundet = [&](const TRaster::TRechteck& l) {
+            return TRaster::TRechteck{geraet(l.Links), geraet(l.Oben),
+                                      geraet(l.Links + l.Breite) - geraet(l.Links),
+                                      geraet(l.Oben + l.Hoehe) - geraet(l.Oben)};
+        };
+        const int strich = std::max(1, geraet(1));
+        ASSERT_EQ(r.Anzahl(), logisch.Anzahl());  // the layout does not change
+        EXPECT_EQ(r.HeuteRechteck(), gerundet(logisch.HeuteRechteck()));
+        EXPECT_EQ(r.PfeilRechteck(true), gerundet(logisch.PfeilRechteck(true)));
+        for (int i = 0; i < r.Anzahl(); ++i) {
+            EXPECT_EQ(r.MonatsRechteck(i), gerundet(logisch.MonatsRechteck(i)));
+            EXPECT_EQ(r.TitelRechteck(i), gerundet(logisch.TitelRechteck(i)));
+            for (int zeile = 0; zeile < 6; ++zeile) {
+                EXPECT_EQ(r.WochenRechteck(i, zeile), gerundet(logisch.WochenRechteck(i, zeile)));
+                EXPECT_EQ(r.WochenRechteck(i, zeile).Rechts(), r.ZellRechteck(i, zeile, 0).Links);
+                for (int spalte = 0; spalte < 7; ++spalte) {
+                    const TRaster::TRechteck z = r.ZellRechteck(i, zeile, spalte);
+                    EXPECT_EQ(z, gerundet(logisch.ZellRechteck(i, zeile, spalte)));
+                    if (spalte < 6) {
+                        EXPECT_EQ(z.Rechts(), r.ZellRechteck(i, zeile, spalte + 1).Links);
+                    }
+                    if (zeile < 5) {
+                        EXPECT_EQ(z.Unten(), r.ZellRechteck(i, zeile + 1, spalte).Oben);
+                    }
+                    // The middle of the logical cell hits its day at any ratio.
+                    const TRaster::TRechteck l = logisch.ZellRechteck(i, zeile, spalte);
+                    const TRaster::TTreffer t =
+                        r.Treffer(l.Links + l.Breite / 2, l.Oben + l.Hoehe / 2);
+                    const TRaster::TTagZelle tag = r.Zelle(i, zeile, spalte);
+                    EXPECT_EQ(t.Art, tag.Belegt ? TArt::Tag : TArt::Nichts);
+                    if (tag.Belegt) {
+                        EXPECT_EQ(t.Datum, tag.Datum);
+                    }
+                }
+            }
+            const TRaster::TRechteck erste = r.ZellRechteck(i, 0, 0);
+            const TRaster::TRechteck letzte = r.ZellRechteck(i, 5, 6);
+            EXPECT_EQ(
+                r.KopfLinie(i),
+                (TRaster::TRechteck{erste.Links, geraet(logisch.ZellRechteck(i, 0, 0).Oben - 2),
+                                    letzte.Rechts() - erste.Links, strich}));
+            EXPECT_EQ(r.WochenLinie(i),
+                      (TRaster::TRechteck{geraet(logisch.ZellRechteck(i, 0, 0).Links - 2),
+                                          erste.Oben, strich, letzte.Unten() - erste.Oben}));
+        }
+        // The mark in the today line: a day cell's size, 4 from the line's left edge.
+        const TRaster::TRechteck zeile = logisch.HeuteRechteck();
+        EXPECT_EQ(r.HeuteMarke(), gerundet({zeile.Links + 4, zeile.Oben + (18 - 15) / 2, 22, 15}));
+    }
+    TRaster ohne = Raster(Wert(2024, 11, 20), 726, 510, Deutsch, false);
+    EXPECT_EQ(ohne.WochenLinie(0), TRaster::TRechteck{});
 }
 
 }  // namespace

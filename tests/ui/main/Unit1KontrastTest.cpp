@@ -1,7 +1,9 @@
-// The main window rendered under a light, a dark and a high-contrast palette:
+// The main window rendered under a light, a dark and a high-contrast palette,
+// one whose highlight is hardly apart from its base and qt6ct's "darker":
 // contrast ratios computed from the rendered pixels, one row per palette and
 // element. Texts that carry information need 4.5:1 against what they stand
-// on, marks (focus frame, the buttons' pictures) 3:1.
+// on, marks (focus frame, the buttons' pictures) and the selected day's fill
+// against its cell 3:1.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -86,27 +88,29 @@ TEST_P(Unit1KontrastTest, TexteUndMarkenStehenVonIhremGrundAb) {
     for (int x = auswahl.left(); x <= auswahl.right(); ++x) {
         fokus = std::max(fokus, Verhaeltnis(bild.pixel(x, auswahl.top()), fuellung));
     }
-    Tabelle(p.Name,
-            {
-                {"Tageszahl", TextVerhaeltnis(bild, In(k, k->ZellRechteck(4, 2))), 4.5},
-                {"Wochentag", TextVerhaeltnis(bild, In(k, k->ZellRechteck(1, 0))), 4.5},
-                {"gewählter Tag", TextVerhaeltnis(bild, auswahl.adjusted(2, 2, -2, -2)), 4.5},
-                {"Fokusrahmen", fokus, 3.0},
-                {"Woche (Label3)", TextVerhaeltnis(bild, Von(form->Label3)), 4.5},
-                {"Monat (Label1)", TextVerhaeltnis(bild, Von(form->Label1)), 4.5},
-                {"Datum (Label2)", TextVerhaeltnis(bild, Von(form->Label2)), 4.5},
-                {"Bild SpeedButton1", BildVerhaeltnis(*form->SpeedButton1), 3.0},
-                {"Bild SpeedButton2", BildVerhaeltnis(*form->SpeedButton2), 3.0},
-                {"Bild SpeedButton3", BildVerhaeltnis(*form->SpeedButton3), 3.0},
-                {"Bild SpeedButton9", BildVerhaeltnis(*form->SpeedButton9), 3.0},
-            });
+    Tabelle(
+        p.Name,
+        {
+            {"Tageszahl", TextVerhaeltnis(bild, In(k, k->ZellRechteck(4, 2))), 4.5},
+            {"Wochentag", TextVerhaeltnis(bild, In(k, k->ZellRechteck(1, 0))), 4.5},
+            {"gewählter Tag", TextVerhaeltnis(bild, auswahl.adjusted(2, 2, -2, -2)), 4.5},
+            {"Fokusrahmen", fokus, 3.0},
+            {"Auswahl / Zelle",
+             Verhaeltnis(fuellung, farbmessung::Grund(bild, In(k, k->ZellRechteck(4, 2)))), 3.0},
+            {"Woche (Label3)", TextVerhaeltnis(bild, Von(form->Label3)), 4.5},
+            {"Monat (Label1)", TextVerhaeltnis(bild, Von(form->Label1)), 4.5},
+            {"Datum (Label2)", TextVerhaeltnis(bild, Von(form->Label2)), 4.5},
+            {"Bild SpeedButton1", BildVerhaeltnis(*form->SpeedButton1), 3.0},
+            {"Bild SpeedButton2", BildVerhaeltnis(*form->SpeedButton2), 3.0},
+            {"Bild SpeedButton3", BildVerhaeltnis(*form->SpeedButton3), 3.0},
+            {"Bild SpeedButton9", BildVerhaeltnis(*form->SpeedButton9), 3.0},
+        });
 }
 
-INSTANTIATE_TEST_SUITE_P(Paletten, Unit1KontrastTest, ::testing::Values(0, 1, 2),
+INSTANTIATE_TEST_SUITE_P(Paletten, Unit1KontrastTest,
+                         ::testing::Range(0, farbmessung::PalettenAnzahl),
                          [](const ::testing::TestParamInfo<int>& fall) {
-                             return std::string(fall.param == 0   ? "Hell"
-                                                : fall.param == 1 ? "Dunkel"
-                                                                  : "Kontrastreich");
+                             return farbmessung::PalettenName(fall.param);
                          });
 
 // A new palette while the window is open (the desktop switched to dark):

@@ -25,6 +25,7 @@
 #include "ui/widgets/Farbwahl.h"
 #include "ui/widgets/Geraetepixel.h"
 #include "ui/widgets/TCalendar.h"
+#include "ui/widgets/TForm.h"
 
 namespace {
 
@@ -561,6 +562,38 @@ TEST_F(TCalendarBild, TexteSindInIhrenZellenMittig) {
         EXPECT_TRUE(box.adjusted(-1, 0, 1, 0).contains(tinte)) << text.toStdString();
         EXPECT_LE(std::abs((tinte.left() - box.left()) - (box.right() - tinte.right())), 3)
             << text.toStdString();
+    }
+}
+
+// The texts are laid out once per font: after a change of font they are
+// measured and centred in the new one; in cells too small for them they are
+// cut at the cell's edge and never run into the neighbour.
+TEST_F(TCalendarBild, TexteFolgenDerSchriftUndBleibenInIhrerZelle) {
+    kalender_->setFont(StandardSchrift(20));
+    const QFontMetrics metrik(kalender_->font());
+    const QImage bild = Bild();
+    const QRect zelle = kalender_->ZellRechteck(2, 4);  // "21"
+    const int breite = metrik.horizontalAdvance(QStringLiteral("21"));
+    const QRect box(zelle.left() + (zelle.width() - breite) / 2,
+                    zelle.top() + (zelle.height() - metrik.height()) / 2, breite, metrik.height());
+    const QRect tinte = Tinte(bild, zelle, Rolle(QPalette::Base));
+    ASSERT_FALSE(tinte.isEmpty());
+    EXPECT_TRUE(box.adjusted(-1, 0, 1, 0).contains(tinte));
+    EXPECT_LE(std::abs((tinte.left() - box.left()) - (box.right() - tinte.right())), 3);
+    EXPECT_GE(tinte.width(), breite - 4);  // the large font's glyphs, not the small one's
+
+    kalender_->resize(62, 62);  // cells of 8 x 8 pixels
+    const QImage klein = Bild();
+    for (int spalte = 0; spalte < 7; ++spalte) {
+        // The line right of a cell of week row 4 keeps its colour where the
+        // cell's text would reach over it.
+        const QRect z = kalender_->ZellRechteck(spalte, 4);
+        for (int y = z.top(); y <= z.bottom(); ++y) {
+            if (spalte < 6) {
+                EXPECT_EQ(Farbe(klein, QPoint(z.right() + 1, y)), Rolle(QPalette::Mid))
+                    << spalte << "," << y;
+            }
+        }
     }
 }
 

@@ -441,6 +441,59 @@ TEST_F(TMonthCalendarTest, TitelbandInDerHervorhebungsfarbe) {
     EXPECT_EQ(farbe(), QColor(10, 120, 30));
 }
 
+// Today's frame on the selected day, where no one colour stands out from
+// both the white cells and a blue fill (#2050a0): a red edge against the
+// cells and a second edge inside it against the fill and the red edge, the
+// fill inside both; where one colour does, one edge of it (the light default).
+TEST_F(TMonthCalendarTest, HeuterahmenAufDerAuswahlStehtVonZelleUndFuellungAb) {
+    QPalette p = kalender_->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::Highlight, QColor(0x20, 0x50, 0xa0));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    kalender_->setPalette(p);
+    kalender_->clearFocus();
+    ASSERT_EQ(kalender_->Date(), kalender_->Heute());
+    const TMonthCalendar::THeuteRahmen farben = kalender_->HeuteRahmen(true);
+    ASSERT_TRUE(farben.Innen.isValid());
+    for (const double s : {1.0, 2.0}) {
+        SCOPED_TRACE(s);
+        const QImage bild = farbmessung::Gerendert(*kalender_, s);
+        const TRaster& r = kalender_->Raster();
+        int i = 0, zeile = 0, spalte = 0;
+        ASSERT_TRUE(r.ZelleVon(Wert(2024, 2, 5), i, zeile, spalte));
+        const QRect g = AlsQRect(r.ZellRechteck(i, zeile, spalte));
+        const int k = static_cast<int>(s);
+        const QRgb aussen = bild.pixel(g.left(), g.center().y());
+        const QRgb innen = bild.pixel(g.left() + k, g.center().y());
+        const QRgb fuellung = bild.pixel(g.left() + 2 * k, g.top() + 2 * k);
+        EXPECT_EQ(aussen, farben.Aussen.rgb());
+        EXPECT_EQ(innen, farben.Innen.rgb());
+        EXPECT_EQ(fuellung, AuswahlGrund(kalender_->palette()).rgb());
+        EXPECT_EQ(farbmessung::Laeufe(bild, aussen, true, g.center().y()).front(), k);
+        const QRgb zelle = bild.pixel(g.right() + 3, g.top() + 2 * k);  // Tuesday the 6th
+        ASSERT_EQ(zelle, QColor(Qt::white).rgb());
+        EXPECT_GE(farbmessung::Verhaeltnis(aussen, zelle), 3.0);
+        EXPECT_GE(farbmessung::Verhaeltnis(innen, fuellung), 3.0);
+        EXPECT_GE(farbmessung::Verhaeltnis(innen, aussen), 3.0);
+        // The fill only inside both edges.
+        QRect fuellFlaeche;
+        for (int y = g.top() - 2; y <= g.bottom() + 2; ++y) {
+            for (int x = g.left() - 2; x <= g.right() + 2; ++x) {
+                if (bild.pixel(x, y) == fuellung) fuellFlaeche |= QRect(x, y, 1, 1);
+            }
+        }
+        EXPECT_EQ(fuellFlaeche, g.adjusted(2 * k, 2 * k, -2 * k, -2 * k));
+    }
+    // Not selected, the cell has the one red edge against its ground.
+    kalender_->SetDate(Wert(2024, 2, 6));
+    EXPECT_FALSE(kalender_->HeuteRahmen(false).Innen.isValid());
+    EXPECT_EQ(kalender_->HeuteRahmenFarbe(), kalender_->HeuteRahmen(false).Aussen);
+    // The light default reaches both with one colour.
+    kalender_->setPalette(QPalette());
+    EXPECT_FALSE(kalender_->HeuteRahmen(true).Innen.isValid());
+}
+
 // --- painted at the scale factors of a desktop ---
 
 class TMonthCalendarSkala : public TMonthCalendarTest,
@@ -455,12 +508,18 @@ TEST_P(TMonthCalendarSkala, HeuterahmenUmschliesstDieAuswahlUndAlleLinienSindGle
     const int strich = std::max(1, static_cast<int>(std::lround(s)));
     const auto geraet = [s](int logisch) { return static_cast<int>(std::lround(logisch * s)); };
     const QImage bild = farbmessung::Gerendert(*kalender_, s);
-    const TRaster& raster = kalender_->Raster();
+    // The model's rectangles in device pixels of the render, and the same
+    // layout in logical pixels, rounded here.
+    const TRaster& geraetRaster = kalender_->Raster();
+    ASSERT_EQ(geraetRaster.PixelVerhaeltnis(), s);
+    TRaster raster = geraetRaster;
+    raster.SetPixelVerhaeltnis(1.0);
     int i = 0, zeile = 0, spalte = 0;
     ASSERT_TRUE(raster.ZelleVon(Wert(2024, 2, 5), i, zeile, spalte));
     const TRaster::TRechteck z = raster.ZellRechteck(i, zeile, spalte);
     const QRect g(geraet(z.Links), geraet(z.Oben), geraet(z.Links + z.Breite) - geraet(z.Links),
                   geraet(z.Oben + z.Hoehe) - geraet(z.Oben));
+    EXPECT_EQ(AlsQRect(geraetRaster.ZellRechteck(i, zeile, spalte)), g);
     const QRgb rahmen = kalender_->HeuteRahmenFarbe().rgb();
     const QRgb fuellung = AuswahlGrund(kalender_->palette()).rgb();
     QRect rahmenFlaeche, fuellFlaeche;

@@ -1,7 +1,9 @@
-// The year window rendered under a light, a dark and a high-contrast palette:
+// The year window rendered under a light, a dark and a high-contrast palette,
+// one whose highlight is hardly apart from its base and qt6ct's "darker":
 // contrast ratios computed from the rendered pixels, one row per palette and
 // element. Texts that carry information need 4.5:1 against what they stand
-// on, marks (today's frame, the focus frame) 3:1.
+// on, marks (today's frame, the focus frame) and filled areas (the selected
+// day, the title bands) 3:1, today's frame against every ground it stands on.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -31,6 +33,34 @@ using TRaster = TMonatsKalenderRaster;
 struct Unit2KontrastTest : ::testing::TestWithParam<int>, TBeideFenster {
     farbmessung::Palette Palette() const { return farbmessung::PaletteNr(GetParam()); }
 };
+
+// Today selected, without the focus frame: along the middle pixel row of its
+// cell from the left edge inward, the frame's pixels until the fill begins.
+// Its outermost pixel against the cell ground around it (the next cell's),
+// its innermost against the fill.
+struct THeuteMessung {
+    double Aussen = 0;
+    double Innen = 0;
+};
+THeuteMessung HeuteAufAuswahl(TMonthCalendar& k) {
+    const TDate vorher = k.Date();
+    k.SetDate(D(2024, 4, 19));
+    k.clearFocus();
+    const QImage bild = Gerendert(k);
+    const TRaster& r = k.Raster();
+    k.SetDate(vorher);
+    int i = 0, zeile = 0, spalte = 0;
+    if (!r.ZelleVon(D(2024, 4, 19), i, zeile, spalte)) return {};
+    const QRect heute = AlsQRect(r.ZellRechteck(i, zeile, spalte));
+    const QRect nachbar = AlsQRect(r.ZellRechteck(i, zeile, spalte + 1));  // Saturday the 20th
+    const QRgb grund = farbmessung::Grund(bild, nachbar);
+    const QRgb fuellung = farbmessung::Grund(bild, heute.adjusted(3, 3, -3, -3));
+    const int y = heute.center().y();
+    int x = heute.left();
+    while (x < heute.center().x() && bild.pixel(x + 1, y) != fuellung) ++x;
+    return {Verhaeltnis(bild.pixel(heute.left(), y), grund),
+            Verhaeltnis(bild.pixel(x, y), fuellung)};
+}
 
 TEST_P(Unit2KontrastTest, TexteUndMarkenStehenVonIhremGrundAb) {
     const farbmessung::Palette p = Palette();
@@ -69,6 +99,8 @@ TEST_P(Unit2KontrastTest, TexteUndMarkenStehenVonIhremGrundAb) {
     for (int x = auswahl.left(); x <= auswahl.right(); ++x) {
         fokus = std::max(fokus, Verhaeltnis(bild.pixel(x, auswahl.top() + 1), fuellung));
     }
+    const QRgb titelband = farbmessung::Grund(bild, AlsQRect(r.TitelRechteck(1)));
+    const QRgb zelle = farbmessung::Grund(bild, tag);
     const QRect heuteZeile = AlsQRect(r.HeuteRechteck());
     const int textLinks = heuteZeile.left() + r.Masse().ZellBreite + 8;
     const std::vector<std::pair<std::string, std::pair<double, double>>> messungen = {
@@ -84,6 +116,10 @@ TEST_P(Unit2KontrastTest, TexteUndMarkenStehenVonIhremGrundAb) {
         {"gewählter Tag", {TextVerhaeltnis(bild, auswahl.adjusted(2, 2, -2, -2)), 4.5}},
         {"Heuterahmen", {Verhaeltnis(bild.pixel(heute.left(), heute.center().y()), fenster), 3.0}},
         {"Fokusrahmen", {fokus, 3.0}},
+        {"Auswahl / Zelle", {Verhaeltnis(fuellung, zelle), 3.0}},
+        {"Titelband / Grund", {Verhaeltnis(titelband, fenster), 3.0}},
+        {"Heute gewählt: außen", {HeuteAufAuswahl(*k).Aussen, 3.0}},
+        {"Heute gewählt: innen", {HeuteAufAuswahl(*k).Innen, 3.0}},
     };
     for (const auto& [element, wert] : messungen) {
         std::cout << std::left << std::setw(10) << p.Name << std::setw(20) << element << std::fixed
@@ -92,11 +128,10 @@ TEST_P(Unit2KontrastTest, TexteUndMarkenStehenVonIhremGrundAb) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paletten, Unit2KontrastTest, ::testing::Values(0, 1, 2),
+INSTANTIATE_TEST_SUITE_P(Paletten, Unit2KontrastTest,
+                         ::testing::Range(0, farbmessung::PalettenAnzahl),
                          [](const ::testing::TestParamInfo<int>& fall) {
-                             return std::string(fall.param == 0   ? "Hell"
-                                                : fall.param == 1 ? "Dunkel"
-                                                                  : "Kontrastreich");
+                             return farbmessung::PalettenName(fall.param);
                          });
 
 }  // namespace

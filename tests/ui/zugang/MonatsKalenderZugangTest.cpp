@@ -3,6 +3,7 @@
 #include <QAccessible>
 
 #include "tests/dates/TestHilfen.h"
+#include "tests/support/Farbmessung.h"
 #include "tests/ui/zugang/Gitterfenster.h"
 
 namespace {
@@ -90,6 +91,29 @@ TEST_F(MonatsKalenderZugangTest, HeuteSagtHeute) {
     jahr_->SetDate(D(2024, 3, 5));
     EXPECT_EQ(t->cellAt(2, 1)->text(QAccessible::Description), QStringLiteral("heute"))
         << "the selection elsewhere, today is today";
+}
+
+// The calendar's model gives rectangles in the device pixels it was last
+// painted at; a reader still gets the cells, arrows and today line where they
+// stand on the screen, in logical pixels, after a paint at 1.5.
+TEST_F(MonatsKalenderZugangTest, RechteckeInLogischenPixelnNachEinemBildInAnderemMassstab) {
+    farbmessung::Gerendert(*jahr_, 1.5);
+    ASSERT_EQ(jahr_->Raster().PixelVerhaeltnis(), 1.5);
+    TMonatsKalenderRaster logisch = jahr_->Raster();
+    logisch.SetPixelVerhaeltnis(1.0);
+    const auto global = [this](const TRechteck& r) {
+        return QRect(jahr_->mapToGlobal(QPoint(r.Links, r.Oben)), QSize(r.Breite, r.Hoehe));
+    };
+    int i = 0, zeile = 0, spalte = 0;
+    ASSERT_TRUE(logisch.ZelleVon(D(2024, 2, 5), i, zeile, spalte));
+    QAccessibleTableInterface* t = ErsterMonat()->tableInterface();
+    EXPECT_EQ(t->cellAt(zeile + 1, spalte + 1)->rect(),
+              global(logisch.ZellRechteck(i, zeile, spalte)));
+    EXPECT_EQ(t->cellAt(zeile + 1, 0)->rect(), global(logisch.WochenRechteck(i, zeile)));
+    EXPECT_EQ(ErsterMonat()->rect(), global(logisch.MonatsRechteck(0)));
+    QAccessibleInterface* zugang = Zugang(jahr_);
+    EXPECT_EQ(zugang->child(0)->rect(), global(logisch.PfeilRechteck(false)));
+    EXPECT_EQ(zugang->child(zugang->childCount() - 1)->rect(), global(logisch.HeuteRechteck()));
 }
 
 }  // namespace
