@@ -1,5 +1,7 @@
 #include "settings/Fenstereinstellungen.h"
 
+#include <vector>
+
 #include "settings/Programmordner.h"
 
 namespace {
@@ -13,13 +15,13 @@ void GrenzenAnwenden(const TIniFile& ini, const TFensterBindung& fenster) {
     fenster.WidthSetzen(ini.ReadInteger("Position", "FormWidth", 0));
 }
 
-void GrenzenSchreiben(TIniFile& ini, const TFensterBindung& fenster) {
+void GrenzenEintragen(std::vector<TIniEintrag>& eintraege, const TFensterBindung& fenster) {
     if (fenster.PositionBekannt()) {
-        ini.WriteInteger("Position", "FormTop", fenster.Top());
-        ini.WriteInteger("Position", "FormLeft", fenster.Left());
+        eintraege.push_back({"Position", "FormTop", fenster.Top});
+        eintraege.push_back({"Position", "FormLeft", fenster.Left});
     }
-    ini.WriteInteger("Position", "FormHeight", fenster.Height());
-    ini.WriteInteger("Position", "FormWidth", fenster.Width());
+    eintraege.push_back({"Position", "FormHeight", fenster.Height});
+    eintraege.push_back({"Position", "FormWidth", fenster.Width});
 }
 
 }  // namespace
@@ -37,8 +39,10 @@ void HauptfensterLaden(const std::string& pfad, const TFensterBindung& fenster,
 void HauptfensterSpeichern(const std::string& pfad, const TFensterBindung& fenster,
                            TDateioperationen& ops) {
     EinstellungsOrdnerAnlegen(pfad);
+    std::vector<TIniEintrag> eintraege;
+    GrenzenEintragen(eintraege, fenster);
     TIniFile ini(pfad, ops);
-    GrenzenSchreiben(ini, fenster);
+    ini.WerteSchreiben(eintraege);
 }
 
 void JahresfensterLaden(const std::string& pfad, const TJahresfensterBindung& fenster,
@@ -56,8 +60,9 @@ void JahresfensterLaden(const std::string& pfad, const TJahresfensterBindung& fe
 void JahresfensterSpeichern(const std::string& pfad, const TJahresfensterBindung& fenster,
                             TDateioperationen& ops) {
     EinstellungsOrdnerAnlegen(pfad);
+    std::vector<TIniEintrag> eintraege{{"SpinEdit1", "Spinwert", fenster.SpinEdit1},
+                                       {"SpinEdit2", "Spinwert", fenster.SpinEdit2}};
+    GrenzenEintragen(eintraege, fenster.Fenster);
     TIniFile ini(pfad, ops);
-    ini.WriteInteger("SpinEdit1", "Spinwert", fenster.SpinEdit1());
-    ini.WriteInteger("SpinEdit2", "Spinwert", fenster.SpinEdit2());
-    GrenzenSchreiben(ini, fenster.Fenster);
+    ini.WerteSchreiben(eintraege);
 }

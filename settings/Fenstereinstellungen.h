@@ -43,7 +43,8 @@ void HauptfensterLaden(const std::string& pfad, const TFensterBindung& fenster,
 // A file in the user's settings folder creates that folder first
 // (EinstellungsOrdnerAnlegen).
 // Stops at the first value that cannot be written with EIniSchreibfehler; the
-// values before it stay written. ops: the file layer (tests make it fail).
+// values before it stay written. A save that would make the file larger than
+// IniDateiGroesseMax writes nothing. ops: the file layer (tests make it fail).
 void HauptfensterSpeichern(const std::string& pfad, const TFensterBindung& fenster,
                            TDateioperationen& ops = PosixDateioperationen());
 

@@ -10,10 +10,13 @@
 #include <climits>
 #include <condition_variable>
 #include <cstdlib>
+#include <limits>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "settings/IniText.h"
 
@@ -269,6 +272,38 @@ void TIniFile::AlteNeuDateienLoeschen() const {
     ::closedir(d);
 }
 
+void TIniFile::WerteSchreiben(const std::vector<TIniEintrag>& eintraege) {
+    if (!sperreVersucht_) Sperren();
+    Laden();
+    if (stand_ == TIniLesestand::Fehler) throw EIniSchreibfehler(pfad_);
+    // The text grows with each value's length. Only where the longest value
+    // texts could take it past the limit are the values asked for beforehand,
+    // to see whether the whole save fits; otherwise each is asked for just
+    // before it is written.
+    const auto mitWerten = [this, &eintraege](const auto& werttext) {
+        std::string text = inhalt_;
+        for (std::size_t i = 0; i < eintraege.size(); ++i) {
+            text = IniWertEintragen(text, eintraege[i].Abschnitt, eintraege[i].Schluessel,
+                                    werttext(i));
+        }
+        return text.size();
+    };
+    const std::string laengster = std::to_string(std::numeric_limits<std::int32_t>::min());
+    if (mitWerten([&](std::size_t) { return laengster; }) <= IniDateiGroesseMax) {
+        for (const TIniEintrag& e : eintraege) WriteInteger(e.Abschnitt, e.Schluessel, e.Wert());
+        return;
+    }
+    std::vector<std::int32_t> werte;
+    werte.reserve(eintraege.size());
+    for (const TIniEintrag& e : eintraege) werte.push_back(e.Wert());
+    if (mitWerten([&](std::size_t i) { return std::to_string(werte[i]); }) > IniDateiGroesseMax) {
+        throw EIniSchreibfehler(pfad_);
+    }
+    for (std::size_t i = 0; i < eintraege.size(); ++i) {
+        WriteInteger(eintraege[i].Abschnitt, eintraege[i].Schluessel, werte[i]);
+    }
+}
+
 void TIniFile::WriteInteger(std::string_view abschnitt, std::string_view schluessel,
                             std::int32_t wert) {
     if (!sperreVersucht_) Sperren();
@@ -279,6 +314,8 @@ void TIniFile::WriteInteger(std::string_view abschnitt, std::string_view schlues
     const bool vorhanden = stand_ == TIniLesestand::Gelesen;
     const struct stat& alt = status_;
     std::string neu = IniWertEintragen(inhalt_, abschnitt, schluessel, std::to_string(wert));
+    // Larger than the limit, it would read as empty at the next load.
+    if (neu.size() > IniDateiGroesseMax) throw EIniSchreibfehler(pfad_);
 
     std::string temp;
     int fd = -1;

@@ -7,10 +7,12 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The largest settings file that is read. Ours hold a few hundred bytes; a
 // larger file is no settings file of ours, and reading it whole would stall the
@@ -57,6 +59,14 @@ TDateioperationen& PosixDateioperationen();
 // True when something other than a folder exists under that name.
 bool IniDateiVorhanden(const std::string& pfad);
 
+// One value of a save: asked for only when it is written (or when the file's
+// size must be known beforehand, see TIniFile::WerteSchreiben).
+struct TIniEintrag {
+    std::string_view Abschnitt;
+    std::string_view Schluessel;
+    std::function<std::int32_t()> Wert;
+};
+
 // What reading a settings file found.
 enum class TIniLesestand { Gelesen, Fehlt, Fehler };
 
@@ -89,7 +99,9 @@ enum class TIniLesestand { Gelesen, Fehlt, Fehler };
 // one.
 //
 // A file that cannot be read, or is larger than IniDateiGroesseMax, is never
-// written: its other lines would be lost.
+// written: its other lines would be lost. Nor is a file written larger than
+// IniDateiGroesseMax (a file with LF line ends grows by a byte for each line
+// written): it could not be read back.
 //
 // On any failure the earlier file stays as it was, the new file is removed and
 // EIniSchreibfehler is raised; values written before stay written. Only when
@@ -107,6 +119,12 @@ public:
     std::int32_t ReadInteger(std::string_view abschnitt, std::string_view schluessel,
                              std::int32_t vorgabe) const;
     void WriteInteger(std::string_view abschnitt, std::string_view schluessel, std::int32_t wert);
+
+    // One save: the values written one after the other as WriteInteger writes
+    // them, each asked for just before it is written, so that a failure stops
+    // at that value. A save that would make the file larger than
+    // IniDateiGroesseMax writes none of them and raises EIniSchreibfehler.
+    void WerteSchreiben(const std::vector<TIniEintrag>& eintraege);
 
 private:
     void Sperren();

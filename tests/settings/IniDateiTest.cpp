@@ -11,8 +11,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -440,6 +442,102 @@ TEST(IniDatei, ZuGrosseDateiLiestSichLeerUndBleibtUnberuehrt) {
     ::close(fd);
     EXPECT_EQ(anfang, kopf);
     EXPECT_EQ(Namen(ordner.Pfad()), (Namensliste{"darueber.ini", "data1.ini", "grenze.ini"}));
+}
+
+// A data1.ini with the given line ends, a comment line first that brings it to
+// `groesse` bytes, then [Position] with the four values.
+std::string Data1MitGroesse(const std::string& ende, std::size_t groesse,
+                            const std::array<int, 4>& werte) {
+    std::string position = "[Position]" + ende;
+    const char* schluessel[] = {"FormTop", "FormLeft", "FormHeight", "FormWidth"};
+    for (std::size_t i = 0; i < werte.size(); ++i) {
+        position += std::string(schluessel[i]) + "=" + std::to_string(werte[i]) + ende;
+    }
+    const std::size_t rest = groesse - position.size() - ende.size() - 1;
+    return ";" + std::string(rest, 'x') + ende + position;
+}
+
+TEST(IniDatei, SpeichernUeberDieLesegrenzeSchreibtNichts) {
+    // A file the save would make larger than what is read back stays byte for
+    // byte as it was, also where the first values would still fit.
+    struct Fall {
+        const char* name;
+        const char* ende;
+        std::size_t groesse;
+        std::array<int, 4> gespeichert;
+        std::array<int, 4> neu;
+        bool geschrieben;
+    };
+    constexpr std::size_t Max = IniDateiGroesseMax;
+    const Fall faelle[] = {
+        {"LF at the limit: each line written gains a CR",
+         "\n",
+         Max,
+         {135, 183, 306, 212},
+         {135, 183, 306, 212},
+         false},
+        {"CR LF at the limit, the same values",
+         "\r\n",
+         Max,
+         {135, 183, 306, 212},
+         {135, 183, 306, 212},
+         true},
+        {"CR LF at the limit, shorter values",
+         "\r\n",
+         Max,
+         {135, 183, 306, 212},
+         {1, 2, 3, 4},
+         true},
+        {"CR LF at the limit, one digit more",
+         "\r\n",
+         Max,
+         {135, 183, 306, 212},
+         {135, 183, 306, 2120},
+         false},
+        {"one byte below: the second value fits, the fourth not",
+         "\r\n",
+         Max - 1,
+         {1, 1, 1, 1},
+         {1, 12, 1, 12},
+         false},
+        {"two bytes below: both longer values fit",
+         "\r\n",
+         Max - 2,
+         {1, 1, 1, 1},
+         {1, 12, 1, 12},
+         true},
+        {"LF far below: written", "\n", 1000, {135, 183, 306, 212}, {-2147483647, 0, 0, 0}, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TScratchOrdner ordner;
+        const std::string pfad = ordner / "data1.ini";
+        const std::string alt = Data1MitGroesse(f.ende, f.groesse, f.gespeichert);
+        ASSERT_EQ(alt.size(), f.groesse);
+        Anlegen(pfad, alt);
+        const auto [t, l, h, w] = f.neu;
+        const std::string fehler = Fehlertext(HauptfensterSpeichern, pfad, Fenster(t, l, h, w));
+        if (f.geschrieben) {
+            EXPECT_EQ(fehler, "");
+            const std::string inhalt = Inhalt(pfad);
+            EXPECT_LE(inhalt.size(), Max);
+            const TIniFile ini(pfad);
+            EXPECT_EQ(ini.ReadInteger("Position", "FormTop", 7), t) << "it reads back";
+            EXPECT_EQ(ini.ReadInteger("Position", "FormWidth", 7), w);
+        } else {
+            EXPECT_EQ(fehler, Meldung(pfad));
+            EXPECT_TRUE(Inhalt(pfad) == alt) << "the file is untouched";
+        }
+        EXPECT_EQ(Namen(ordner.Pfad()), Namensliste{"data1.ini"});
+    }
+
+    // A single value past the limit is refused as well.
+    TScratchOrdner ordner;
+    const std::string pfad = ordner / "data2.ini";
+    const std::string alt = Data1MitGroesse("\r\n", Max, {1, 1, 1, 1});
+    Anlegen(pfad, alt);
+    EXPECT_EQ(FormTopSchreiben(pfad, 10), Meldung(pfad));
+    EXPECT_TRUE(Inhalt(pfad) == alt);
 }
 
 // Another process that takes the lock on a folder and keeps it until it ends.
