@@ -113,25 +113,49 @@ TIniLesestand DateiLesen(TDateioperationen& ops, const std::string& pfad, std::s
     return gut ? TIniLesestand::Gelesen : TIniLesestand::Fehler;
 }
 
-// Waits at most `zeit` for the lock on the folder, in the order in which the
-// system grants it: trying again and again could starve behind a writer that
-// takes the lock again at once. The wait runs on a thread of its own with a
-// copy of the descriptor; given up, that thread releases the lock as soon as
-// it gets it.
-bool SperreAbwarten(int fd, std::chrono::milliseconds zeit) {
+// A wait for the lock on one folder, on a thread of its own.
+struct TWarten {
+    std::mutex m;
+    std::condition_variable fertigMeldung;
+    bool fertig = false;
+    bool gesperrt = false;
+    bool aufgegeben = false;
+};
+
+using TOrdnerKennung = std::pair<dev_t, ino_t>;
+
+// The waits still running, one per folder at most: a save that finds one given
+// up waits for it to end rather than queueing a second thread behind the same
+// lock (each failed close would otherwise leave one more thread waiting).
+// Never destroyed: a wait may still end while the program exits.
+std::mutex& WartendeSperre() {
+    static auto* m = new std::mutex;
+    return *m;
+}
+std::map<TOrdnerKennung, std::shared_ptr<TWarten>>& Wartende() {
+    static auto* wartende = new std::map<TOrdnerKennung, std::shared_ptr<TWarten>>;
+    return *wartende;
+}
+
+// Starts the wait for the lock of the folder's description (a copy of fd, so
+// that the lock is ours); the thread releases it again if the wait has been
+// given up by the time it gets it.
+std::shared_ptr<TWarten> WartenBeginnen(int fd, const TOrdnerKennung& kennung) {
     const int kopie = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (kopie < 0) return false;
-    struct TWarten {
-        std::mutex m;
-        std::condition_variable fertigMeldung;
-        bool fertig = false;
-        bool gesperrt = false;
-        bool aufgegeben = false;
-    };
+    if (kopie < 0) return nullptr;
     auto w = std::make_shared<TWarten>();
-    std::thread([kopie, w] {
+    {
+        const std::lock_guard<std::mutex> sperre(WartendeSperre());
+        Wartende()[kennung] = w;
+    }
+    std::thread([kopie, w, kennung] {
         int r = 0;
         while ((r = ::flock(kopie, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        {
+            const std::lock_guard<std::mutex> sperre(WartendeSperre());
+            const auto it = Wartende().find(kennung);
+            if (it != Wartende().end() && it->second == w) Wartende().erase(it);
         }
         const std::lock_guard<std::mutex> sperre(w->m);
         w->fertig = true;
@@ -140,8 +164,40 @@ bool SperreAbwarten(int fd, std::chrono::milliseconds zeit) {
         ::close(kopie);
         w->fertigMeldung.notify_all();
     }).detach();
+    return w;
+}
+
+// Waits at most `zeit` for the lock on the folder, in the order in which the
+// system grants it: trying again and again could starve behind a writer that
+// takes the lock again at once.
+bool SperreAbwarten(int fd, std::chrono::milliseconds zeit) {
+    const auto ende = std::chrono::steady_clock::now() + zeit;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) return false;
+    const TOrdnerKennung kennung{status.st_dev, status.st_ino};
+
+    std::shared_ptr<TWarten> frueher;
+    {
+        const std::lock_guard<std::mutex> sperre(WartendeSperre());
+        const auto it = Wartende().find(kennung);
+        if (it != Wartende().end()) frueher = it->second;
+    }
+    if (frueher) {
+        // An earlier save's wait, given up, is still queued: it is served
+        // first and lets the lock go at once.
+        std::unique_lock<std::mutex> sperre(frueher->m);
+        if (!frueher->fertigMeldung.wait_until(sperre, ende, [&] { return frueher->fertig; })) {
+            return false;
+        }
+        sperre.unlock();
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK) return false;
+    }
+
+    const std::shared_ptr<TWarten> w = WartenBeginnen(fd, kennung);
+    if (!w) return false;
     std::unique_lock<std::mutex> sperre(w->m);
-    if (!w->fertigMeldung.wait_for(sperre, zeit, [&w] { return w->fertig; })) {
+    if (!w->fertigMeldung.wait_until(sperre, ende, [&w] { return w->fertig; })) {
         w->aufgegeben = true;
         return false;
     }

@@ -594,6 +594,40 @@ TEST(IniDateiSperre, FremdeSperreIstNachKurzerZeitEinSchreibfehler) {
               "[Position]\r\nFormTop=1\r\nFormLeft=2\r\nFormHeight=3\r\nFormWidth=4\r\n");
 }
 
+// The threads of this process.
+std::size_t Threads() {
+    const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+}
+
+TEST(IniDateiSperre, HoechstensEinWartenderThreadJeOrdner) {
+    TScratchOrdner ordner;
+    const std::string pfad = ordner / "data1.ini";
+    Anlegen(pfad, BeispielData1);
+    const std::size_t vorher = Threads();
+    TFremdeSperre sperre(ordner.Pfad());
+    ASSERT_TRUE(sperre.Gesperrt());
+    for (int versuch = 1; versuch <= 3; ++versuch) {
+        const auto anfang = std::chrono::steady_clock::now();
+        EXPECT_EQ(Fehlertext(HauptfensterSpeichern, pfad, Fenster(1, 2, 3, 4)), Meldung(pfad));
+        EXPECT_GE(std::chrono::steady_clock::now() - anfang, IniSperrWartezeit)
+            << "each save still waits its time";
+        EXPECT_LE(Threads(), vorher + 1) << "after failed save " << versuch;
+    }
+    EXPECT_EQ(Inhalt(pfad), BeispielData1);
+
+    // Once the lock is free, the one waiting thread takes it, lets it go and ends.
+    sperre.Beenden();
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Threads() > vorher && std::chrono::steady_clock::now() < ende) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(Threads(), vorher);
+    EXPECT_EQ(Fehlertext(HauptfensterSpeichern, pfad, Fenster(1, 2, 3, 4)), "");
+    EXPECT_EQ(Inhalt(pfad),
+              "[Position]\r\nFormTop=1\r\nFormLeft=2\r\nFormHeight=3\r\nFormWidth=4\r\n");
+}
+
 TEST(IniDateiSperre, EineKurzGehalteneSperreWirdAbgewartet) {
     TScratchOrdner ordner;
     const std::string pfad = ordner / "data1.ini";
