@@ -187,7 +187,18 @@ void TForm1::FormCreate() {
 
 void TForm1::FormShow() { UpDown1->SetPosition(TextZuZahl(Edit4->text())); }
 
-void TForm1::FormClose() { HauptfensterSpeichern(EinstellungsDatei(), FensterBindung(*this)); }
+void TForm1::FormClose() {
+    // Once a close has shown the write error, the next one ends the program
+    // without writing: a file that cannot be written must not keep the user
+    // from quitting, and it stays as it was.
+    if (schreibfehler_) return;
+    try {
+        HauptfensterSpeichern(EinstellungsDatei(), FensterBindung(*this));
+    } catch (const EIniSchreibfehler&) {
+        schreibfehler_ = true;
+        throw;
+    }
+}
 
 void TForm1::Calendar1Change() {
     const TDate datum = Calendar1->CalendarDate();
