@@ -1,7 +1,8 @@
 // Showing the hidden year window against showing a window of Qt's widgets
 // that holds as much, in turns: from show() until the show has brought no
 // further paint (the focus arriving after the first paint included),
-// offscreen, at the window's start size, the standard size and 1920 x 1080.
+// offscreen (on a screen of 2560 x 1600), at the window's start size, the
+// standard size and 1920 x 1080.
 //   jahresfenster_zeigen [ROUNDS]
 // The yardstick is a main window of the same outer size with a menu bar of
 // the same three menus, a grid of as many QCalendarWidgets (week numbers,
@@ -9,6 +10,8 @@
 // the size panel's widgets. "painted" is the most area one show painted, in
 // pixels, against the window's own area: twice as much means the window was
 // painted twice.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QElapsedTimer>
@@ -27,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "bench/Vergleich.h"
@@ -130,8 +134,24 @@ std::unique_ptr<QMainWindow> QtFenster(const TForm2& form) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A window is never larger than the desktop: offscreen gets a screen of
+    // 2560 x 1600 (its own is 800 x 800), so that 1920 x 1080 fits.
+    char bildschirme[] = "/tmp/jahresfenster_zeigen-XXXXXX";
+    const int fd = ::mkstemp(bildschirme);
+    if (fd >= 0) {
+        const std::string json =
+            R"({"screens": [{"name": "Bildschirm", "x": 0, "y": 0, "width": 2560, "height": 1600,)"
+            R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        const bool geschrieben =
+            ::write(fd, json.data(), json.size()) == static_cast<ssize_t>(json.size());
+        ::close(fd);
+        if (geschrieben && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + bildschirme);
+        }
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication anwendung(argc, argv);
+    ::unlink(bildschirme);
     std::setlocale(LC_NUMERIC, "C");  // figures with a decimal point, whatever the locale
     const int runden = argc > 1 ? std::atoi(argv[1]) : 21;
 

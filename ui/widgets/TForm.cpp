@@ -1,13 +1,16 @@
 #include "ui/widgets/TForm.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
 #include <cstdlib>
 
+#include "ui/widgets/Bildschirmlage.h"
 #include "ui/widgets/Ereignisse.h"
 
 QFont StandardSchrift(int pixelHoehe) {
@@ -85,17 +88,30 @@ void TForm::SetHeight(int height) { AussenGroesseSetzen(Width(), height); }
 void TForm::AussenGroesseSetzen(int breite, int hoehe) {
     ziel_ = QSize(std::clamp(breite, MinAussenBreite, MaxAussenSeite),
                   std::clamp(hoehe, MinAussenHoehe, MaxAussenSeite));
-    angewandt_.Breite = ziel_.width();
-    angewandt_.Hoehe = ziel_.height();
     GroesseAnwenden();
 }
 
 void TForm::GroesseAnwenden() {
     if (!ziel_.isValid()) return;
-    // Never empty: a window of no width or height would be unmapped.
-    const QSize innen(
-        std::max(1, ziel_.width() - HorizontaleDekoration()),
-        std::max(1, std::max(0, ziel_.height() - VertikaleDekoration()) + MenueHoehe()));
+    // Never empty: a window of no width or height would be unmapped. Never
+    // larger than the whole desktop with the frame around it: a larger window
+    // costs memory for pixels no screen shows, and the window manager puts its
+    // caption out of reach.
+    QSize innen(std::max(1, ziel_.width() - HorizontaleDekoration()),
+                std::max(1, std::max(0, ziel_.height() - VertikaleDekoration()) + MenueHoehe()));
+    angewandt_.Breite = ziel_.width();
+    angewandt_.Hoehe = ziel_.height();
+    if (const QScreen* schirm = screen()) {
+        const QSize desktop = schirm->virtualGeometry().size();
+        if (innen.width() > desktop.width()) {
+            innen.setWidth(desktop.width());
+            angewandt_.Breite = innen.width() + HorizontaleDekoration();
+        }
+        if (innen.height() > desktop.height()) {
+            innen.setHeight(desktop.height());
+            angewandt_.Hoehe = innen.height() - MenueHoehe() + VertikaleDekoration();
+        }
+    }
     if (festeGroesse_) {
         setFixedSize(innen);
     } else if (size() != innen) {
@@ -105,8 +121,25 @@ void TForm::GroesseAnwenden() {
 }
 
 void TForm::setVisible(bool visible) {
+    const bool kommt = visible && !isVisible();
+    if (kommt && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0 &&
+        FensterpositionenBekannt(QGuiApplication::platformName())) {
+        // Shown again, the window's caption is within reach, on whatever
+        // screens there are now (stored bounds may come from others): its top
+        // band, frame, caption and menu bar, on a screen over a width that
+        // holds the caption's buttons and a piece to grab.
+        QList<QRect> bildschirme;
+        for (const QScreen* schirm : QGuiApplication::screens()) {
+            bildschirme.append(schirm->availableGeometry());
+        }
+        const QPoint ecke(Left(), Top());
+        const QSize griff(MinAussenBreite, std::max(MinAussenHoehe, VertikaleDekoration()));
+        const QPoint erreichbar =
+            ErreichbareLage(ecke, QSize(Width(), Height()), griff, bildschirme);
+        if (erreichbar != ecke) Verschieben(erreichbar.x(), erreichbar.y());
+    }
     const QRect normal = normalGeometry();
-    if (visible && !isVisible() && isMaximized() && normal.isValid()) {
+    if (kommt && isMaximized() && normal.isValid()) {
         // A window manager forgets the bounds before maximising of a window
         // that was unmapped, and takes those it is mapped with. So it is mapped
         // with them, in its maximised state.

@@ -26,8 +26,9 @@ public:
     // The outer size a window keeps whatever size is set: at least what the
     // platform keeps of a sizeable window with a caption (its minimum tracking
     // size), so that it never vanishes (a window of no width is unmapped), and
-    // at most what a window system can give (X11 counts in 16 bits), so that
-    // the controls are laid out for the window's real size.
+    // at most its maximum tracking size: the virtual desktop with the frame
+    // around it (and never more than X11's 16 bits), so that the controls are
+    // laid out for the window's real size.
     static constexpr int MinAussenBreite = 136;
     static constexpr int MinAussenHoehe = 39;
     static constexpr int MaxAussenSeite = 32767;
@@ -61,7 +62,9 @@ public:
     int HorizontaleDekoration() const;
 
     // Shown again after it was hidden while maximised, the window keeps the
-    // bounds it had before it was maximised, for its restore.
+    // bounds it had before it was maximised, for its restore. Shown in its
+    // normal state, it is first moved where its caption and menu bar are on a
+    // screen, if they are not.
     void setVisible(bool visible) override;
 
     std::function<void()> OnShow;

@@ -64,6 +64,56 @@ TEST(AufDesktopZentriertTest, HalbiertDenRestplatzNieUnterNull) {
     }
 }
 
+TEST(ErreichbareLageTest, EineUnerreichbareTitelleisteKommtAufDenBildschirm) {
+    const QRect links(0, 0, 1024, 768);
+    const QRect rechts(1024, 0, 1280, 1024);
+    const QList<QRect> einer{links};
+    const QList<QRect> zwei{links, rechts};
+    const QSize griff(136, 39);  // caption and menu bar, and a width to grab them by
+    struct Fall {
+        const char* name;
+        QList<QRect> bildschirme;
+        QPoint ecke;
+        QSize groesse;
+        QPoint erwartet;
+    };
+    constexpr int Max = 2147483647;
+    constexpr int Min = -Max - 1;
+    const Fall faelle[] = {
+        {"on the screen: stays", einer, {189, 137}, {300, 350}, {189, 137}},
+        {"partly off the right, caption to grab: stays", einer, {850, 100}, {300, 350}, {850, 100}},
+        {"partly off the left, caption to grab: stays",
+         einer,
+         {-150, 100},
+         {300, 350},
+         {-150, 100}},
+        {"bottom off the screen: stays", einer, {100, 700}, {300, 350}, {100, 700}},
+        {"too little caption on the screen", einer, {-200, 100}, {300, 350}, {0, 100}},
+        {"too little caption on the right", einer, {900, 100}, {300, 350}, {1024 - 300, 100}},
+        {"caption above the screen", einer, {100, -5}, {300, 350}, {100, 0}},
+        {"caption below the screen", einer, {100, 740}, {300, 350}, {100, 768 - 350}},
+        {"the big window as openbox placed it", einer, {-1996, 0}, {1026, 789}, {0, 0}},
+        {"far off, as large as the screen", einer, {5000, 5000}, {1024, 768}, {0, 0}},
+        {"narrower than the grip, wholly on", einer, {0, 0}, {100, 39}, {0, 0}},
+        {"on the second screen: stays", zwei, {1100, 900}, {300, 350}, {1100, 900}},
+        {"off the second screen's bottom edge goes there",
+         zwei,
+         {1500, 1100},
+         {300, 350},
+         {1500, 1024 - 350}},
+        {"below the first screen, beside the second: the nearest",
+         zwei,
+         {500, 900},
+         {300, 350},
+         {500, 768 - 350}},
+        {"the 32-bit extremes", einer, {Max, Min}, {1026, 789}, {0, 0}},
+        {"no screen known: stays", {}, {-5000, 7}, {300, 350}, {-5000, 7}},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(ErreichbareLage(f.ecke, f.groesse, griff, f.bildschirme), f.erwartet) << f.name;
+    }
+}
+
 TEST(Bildschirmlage, NurWaylandVerschweigtDieFensterpositionen) {
     EXPECT_FALSE(FensterpositionenBekannt(QStringLiteral("wayland")));
     EXPECT_FALSE(FensterpositionenBekannt(QStringLiteral("wayland-egl")));

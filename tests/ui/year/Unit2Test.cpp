@@ -351,8 +351,11 @@ TEST_F(Form2Fixture, JedeBreiteLaesstDasFensterErreichbar) {
         SCOPED_TRACE(text.toStdString());
         form->SpinEdit1->SetText(text);
         EXPECT_EQ(form->SpinEdit1->text(), text) << "the value stays as typed";
+        // At most the desktop's width, with the frame around it.
         const int erwartet =
-            text == QStringLiteral("2147483647") ? TForm::MaxAussenSeite : TForm::MinAussenBreite;
+            text == QStringLiteral("2147483647")
+                ? form->screen()->virtualGeometry().width() + form->HorizontaleDekoration()
+                : TForm::MinAussenBreite;
         EXPECT_EQ(form->Width(), erwartet);
         for (int klick = 0; klick < 2; ++klick) {
             // Shown, it is really there (a window of no width would be unmapped).
@@ -375,6 +378,79 @@ TEST_F(Form2Fixture, JedeBreiteLaesstDasFensterErreichbar) {
     Klick(D(2024, 5, 1));
     EXPECT_TRUE(fehler.isEmpty());
     EXPECT_EQ(form1->Calendar1->CalendarDate(), D(2024, 5, 1));
+}
+
+// However large a size typed or stored, the window is no larger than the
+// desktop with its frame around it, its caption is on the screen when it is
+// shown, the size fields keep their values, and its close writes what it is.
+TEST_F(Form2Fixture, GroesserAlsDerDesktopWirdDasFensterNicht) {
+    const QRect desktop = form->screen()->virtualGeometry();
+    const QRect schirm = form->screen()->availableGeometry();
+    struct Fall {
+        const char* name;
+        int breite, hoehe;  // typed into the fields, or stored in data2.ini
+        int links, oben;    // stored in data2.ini
+        bool gespeichert;
+    };
+    constexpr int Max = std::numeric_limits<int>::max();
+    const Fall faelle[] = {
+        {"typed: the largest number", Max, Max, 189, 137, false},
+        {"typed: a pixel more than the desktop", desktop.width() + 1, desktop.height() + 1, 189,
+         137, false},
+        {"stored: the largest number, where openbox put it", Max, Max, -1996, 0, true},
+        {"stored: a pixel more than the desktop, far off", desktop.width() + 1,
+         desktop.height() + 1, 5000, -5000, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TEinstellungsordner ordner;
+        const QByteArray breite = QByteArray::number(f.breite);
+        const QByteArray hoehe = QByteArray::number(f.hoehe);
+        if (f.gespeichert) {
+            ordner.Schreiben(QStringLiteral("data2.ini"),
+                             "[SpinEdit1]\r\nSpinwert=" + breite + "\r\n[SpinEdit2]\r\nSpinwert=" +
+                                 hoehe + "\r\n[Position]\r\nFormTop=" + QByteArray::number(f.oben) +
+                                 "\r\nFormLeft=" + QByteArray::number(f.links) +
+                                 "\r\nFormHeight=" + hoehe + "\r\nFormWidth=" + breite + "\r\n");
+        }
+        TForm2 neu([](const QString&) {});
+        neu.EinstellungsDatei = [&ordner] { return ordner.Pfad(QStringLiteral("data2.ini")); };
+        Form2 = &neu;
+        neu.FormCreate();
+        form1->SpeedButton9->click();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&neu));
+        if (!f.gespeichert) {
+            neu.SpinEdit1->SetText(QString::fromLatin1(breite));
+            neu.SpinEdit2->SetText(QString::fromLatin1(hoehe));
+        }
+        EXPECT_EQ(neu.SpinEdit1->text(), QString::fromLatin1(breite)) << "kept as typed";
+        EXPECT_EQ(neu.SpinEdit2->text(), QString::fromLatin1(hoehe));
+        // As large as asked for, up to the desktop with the frame around it.
+        const int rahmenHoehe = neu.frameGeometry().height() - neu.geometry().height();
+        EXPECT_LE(neu.Width(), desktop.width() + neu.HorizontaleDekoration());
+        EXPECT_GE(neu.Width(), std::min(f.breite, desktop.width()));
+        EXPECT_LE(neu.Height(), desktop.height() + rahmenHoehe);
+        EXPECT_GE(neu.Height(), std::min(f.hoehe, desktop.height()));
+        EXPECT_LE(neu.geometry().width(), desktop.width()) << "within the desktop";
+        EXPECT_LE(neu.geometry().height(), desktop.height());
+        // Hidden and shown again with the button: its caption is on the screen.
+        form1->SpeedButton9->click();
+        form1->SpeedButton9->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return schirm.contains(neu.frameGeometry().topLeft()) &&
+                   neu.frameGeometry().top() + TForm::MinAussenHoehe <= schirm.bottom() + 1;
+        })) << "frame at "
+            << neu.frameGeometry().x() << "," << neu.frameGeometry().y();
+
+        neu.close();
+        const QByteArray inhalt = ordner.Lesen(QStringLiteral("data2.ini"));
+        EXPECT_TRUE(inhalt.startsWith("[SpinEdit1]\r\nSpinwert=" + breite +
+                                      "\r\n[SpinEdit2]\r\nSpinwert=" + hoehe + "\r\n"))
+            << inhalt.toStdString();
+        EXPECT_TRUE(inhalt.contains("FormWidth=" + QByteArray::number(neu.Width()) + "\r\n"))
+            << inhalt.toStdString();
+        Form2 = form.get();
+    }
 }
 
 TEST_F(Form2Fixture, DataZweiOhnePositionLaesstDasFensterErreichbar) {
