@@ -34,7 +34,11 @@ printf '[Position]\r\nFormTop=40\r\nFormLeft=40\r\nFormHeight=306\r\nFormWidth=2
 printf '[SpinEdit1]\r\nSpinwert=726\r\n[SpinEdit2]\r\nSpinwert=510\r\n[Position]\r\nFormTop=40\r\nFormLeft=272\r\nFormHeight=510\r\nFormWidth=726\r\n' \
     >"$arbeit/programm/data2.ini"
 mkdir -p docs
-maus_weg() { xdotool mousemove 1020 760; sleep 1; }  # no hover look, no tooltip
+# No hover look, no tooltip: the pointer away, and the window's picture still.
+maus_weg() {
+    xdotool mousemove 1020 760
+    bild_ruhig "$1" "$arbeit/ruhig.png" || true
+}
 
 # One run of the program: PREFIX for the pictures' names ("" or "-dunkel"), then
 # the environment it runs in. The compact picture is made by the first run only.
@@ -51,7 +55,7 @@ aufnehmen() {
     fi
     hoehe() { xwininfo -id "$fenster" | awk '/^ *Height:/ {print $2}'; }
 
-    maus_weg
+    maus_weg "$fenster"
     if [ -z "$zusatz" ]; then
         fenster_bild "$fenster" docs/hauptfenster-kompakt.png
         echo "docs/hauptfenster-kompakt.png"
@@ -61,27 +65,28 @@ aufnehmen() {
     # the menu bar; in the compact form the client area is 256 pixels high.
     kompakt=$(hoehe)
     menue=$((kompakt - 256))
-    klicken() { xdotool mousemove --window "$fenster" "$1" $(($2 + menue)) click 1; sleep 0.5; }
+    klicken() { xdotool mousemove --window "$fenster" "$1" $(($2 + menue)) click 1; }
 
     klicken 110 211 # SpeedButton3, the arrow (100..120, 200..223)
-    if [ "$(hoehe)" -le "$kompakt" ]; then
+    if ! x11_warten 30 '[ "$(hoehe)" -gt "$kompakt" ]'; then
         echo "screenshots: the arrow button did not expand the main window" >&2
         exit 1
     fi
-    maus_weg
+    maus_weg "$fenster"
     local erweitert=docs/hauptfenster-erweitert.png
     [ -z "$zusatz" ] || erweitert=docs/hauptfenster$zusatz.png
     fenster_bild "$fenster" "$erweitert"
     echo "$erweitert"
 
     klicken 90 211 # SpeedButton9, the year window (80..100, 200..223)
-    if ! jahr=$(timeout 10 xdotool search --sync --onlyvisible --name '^Jahres-Kalender' | head -n1) ||
+    if ! jahr=$(timeout 60 xdotool search --sync --onlyvisible --name '^Jahres-Kalender' | head -n1) ||
         [ -z "$jahr" ]; then
         echo "screenshots: FAIL: no year window (title \"Jahres-Kalender ...\") appeared after a" \
             "click on its button SpeedButton9; docs/jahreskalender$zusatz.png was not made" >&2
         exit 1
     fi
-    maus_weg
+    fenster_ruhig "$jahr" || true
+    maus_weg "$jahr"
     fenster_bild "$jahr" "docs/jahreskalender$zusatz.png"
     echo "docs/jahreskalender$zusatz.png"
 

@@ -74,17 +74,10 @@ if fenster=$(hauptfenster_finden); then
     [ "$klasse" = "$(wert StartupWMClass)" ] ||
         fail "StartupWMClass is '$(wert StartupWMClass)', the window's class is '$klasse'"
     # The icon property may follow the window's first appearance.
-    symbol=nein
-    for _ in $(seq 50); do
-        xprop -id "$fenster" _NET_WM_ICON | grep -q 'Icon (16 x 16)' && symbol=ja && break
-        sleep 0.1
-    done
-    [ "$symbol" = ja ] || fail "the main window has no 16 px icon"
+    x11_warten 30 'xprop -id "$fenster" _NET_WM_ICON | grep -q "Icon (16 x 16)"' ||
+        fail "the main window has no 16 px icon"
     fenster_schliessen "$fenster"
-    for _ in $(seq 100); do
-        kill -0 "$programm_pid" 2>/dev/null || break
-        sleep 0.1
-    done
+    x11_warten 30 '! kill -0 "$programm_pid" 2>/dev/null' || true
     if kill -0 "$programm_pid" 2>/dev/null; then
         fail "the program did not end after its window was closed"
     else

@@ -13,23 +13,27 @@ x_starten 1280x1024
 # First start: two modal messages, one after the other, and no main window yet.
 programm_starten "$programm"
 for nummer in 1 2; do
-    box=""
-    for _ in $(seq 100); do box=$(fenster_namens '^Tagora4\.0$' | head -n1); [ -n "$box" ] && break; sleep 0.1; done
-    [ -n "$box" ] || fail "message $nummer did not appear"
+    warten_auf '[ -n "$(fenster_namens "^Tagora4\\.0\$")" ] && echo ja' ja ||
+        fail "message $nummer did not appear"
+    box=$(fenster_namens '^Tagora4\.0$' | head -n1)
     [ -z "$(hauptfenster)" ] || fail "the main window is shown before message $nummer"
-    sleep 0.3
-    xdotool windowactivate --sync "$box" key Return
-    warten_auf "fenster_namens '^Tagora4\\.0$' | grep -c '^$box\$'" 0 || fail "message $nummer stayed open"
+    fenster_ruhig "$box" || fail "message $nummer did not settle"
+    # Return, once the box has the keyboard; again only if it stayed open.
+    for versuch in 1 2 3; do
+        xdotool windowactivate --sync "$box" key Return 2>/dev/null || true
+        warten_auf "fenster_namens '^Tagora4\\.0\$' | grep -c '^$box\$'" 0 && break
+        [ "$versuch" -lt 3 ] || fail "message $nummer stayed open"
+    done
 done
 warten_auf '[ -n "$(hauptfenster)" ] && echo ja' ja || fail "no main window after the two messages"
 [ ! -e "$arbeit/prog/data1.ini" ] && [ ! -e "$arbeit/prog/data2.ini" ] ||
     fail "a settings file was created at start"
 haupt=$(hauptfenster)
-sleep 1
+fenster_ruhig "$haupt" || fail "the main window did not settle"
 
 jahresknopf "$haupt"
 warten_auf '[ -n "$(jahresfenster)" ] && echo ja' ja || fail "the year window did not appear"
-sleep 0.5
+fenster_ruhig "$(jahresfenster)" || fail "the year window did not settle"
 wmctrl -i -c "$(jahresfenster)"
 warten_auf jahresfenster "" || fail "the year window did not hide"
 wmctrl -i -c "$haupt"
@@ -48,7 +52,7 @@ printf '[SpinEdit1]\r\nSpinwert=726\r\n[SpinEdit2]\r\nSpinwert=726\r\n[Position]
 programm_starten "$programm"
 warten_auf '[ -n "$(hauptfenster)" ] && echo ja' ja || fail "no main window on the second start"
 haupt=$(hauptfenster)
-sleep 1
+fenster_ruhig "$haupt" || fail "the main window did not settle"
 # Compact: the month area of 256 pixels below the menu bar (the program counts
 # the fixed window's outer height as 306 whatever openbox draws around it).
 read -r x y w h < <(aussen "$haupt")
@@ -58,6 +62,7 @@ client=$(xwininfo -id "$haupt" | awk '/Height:/ {print $2}')
 jahresknopf "$haupt"
 warten_auf '[ -n "$(jahresfenster)" ] && echo ja' ja || fail "the year window did not appear"
 jahr=$(jahresfenster)
+fenster_ruhig "$jahr" || fail "the year window did not settle"
 warten_auf "aussen $jahr" "400 100 640 480" || fail "year window at $(aussen "$jahr")"
 # Its close writes the fields as they show: still 726 and 726.
 wmctrl -i -c "$jahr"

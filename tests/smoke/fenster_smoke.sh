@@ -29,11 +29,11 @@ printf '[Position]\r\nFormTop=137\r\nFormLeft=189\r\nFormHeight=350\r\nFormWidth
 (cd "$arbeit" && LC_ALL=de_DE.UTF-8 exec ./tagora) >"$arbeit/tagora.log" 2>&1 &
 programm_pid=$!
 
-fenster=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tagora4\.0$' | head -n1)
+fenster=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tagora4\.0$' | head -n1)
 if [ -z "$fenster" ]; then
     echo "FAIL: no window titled Tagora4.0 appeared"; cat "$arbeit/tagora.log"; exit 1
 fi
-sleep 1  # let the window manager's frame arrive and the window settle
+fenster_ruhig "$fenster" || { echo "FAIL: the window did not settle"; exit 1; }
 import -window root "$bild"
 echo "screenshot: $bild"
 
@@ -50,8 +50,9 @@ fi
 # A real click on the switch (client 110,211, below the menu bar) expands the
 # window by 92 pixels; a second click makes it compact again.
 menue=$((kompakt - 256))
-klicken() { xdotool mousemove --window "$fenster" "$1" "$2" click 1; sleep 0.5; }
+klicken() { xdotool mousemove --window "$fenster" "$1" "$2" click 1; }
 klicken 110 $((211 + menue))
+x11_warten 30 '[ "$(hoehe)" -eq $((kompakt + 92)) ]' || true
 offen=$(hoehe)
 echo "expanded: window height $offen"
 if [ "$offen" -ne $((kompakt + 92)) ]; then echo "FAIL: expanded height $offen"; exit 1; fi
@@ -59,13 +60,14 @@ import -window root "${bild%.png}-offen.png"
 
 # --- The key filter of Edit1 (client 10,263, 85 x 24) ---
 # The field is compared as the window shows it while another field has the
-# focus, so that no caret blinks in it.
+# focus, so that no caret blinks in it: once the program has taken the Tab
+# (and so every key before it) and the field's picture has stopped changing.
 edit1() { klicken 85 $((275 + menue)); }
 feld() {
-    xdotool key Tab
+    tasten "$fenster" Tab || { echo "FAIL: the program did not take the keys"; exit 1; }
     xdotool mousemove --window "$fenster" 100 100
-    sleep 0.5
-    import -window "$fenster" -crop 95x30+5+$((260 + menue)) +repage "$1"
+    bild_ruhig "$fenster" "$1" 95x30+5+$((260 + menue)) ||
+        { echo "FAIL: Edit1 did not stop changing"; exit 1; }
 }
 unterschied() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 
@@ -99,7 +101,7 @@ echo "key filter: Alt, AltGr, dead keys and other characters refused, a digit ta
 # --- The error box: "Zeigen" with "1..23", which is no date ---
 klicken 35 $((300 + menue))
 box=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     box=$(xdotool search --onlyvisible --name '^Tagora4\.0$' | grep -vx "$fenster" | head -n1 || true)
     [ -n "$box" ] && break
     sleep 0.1
@@ -112,7 +114,7 @@ if [ -z "$box" ]; then echo "FAIL: no error box appeared"; exit 1; fi
 ruhig=0
 dx=9999
 dy=9999
-for _ in $(seq 80); do
+for _ in $(seq 300); do
     sleep 0.1
     info=$(xwininfo -id "$box")
     x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
@@ -139,31 +141,29 @@ done
 echo "error box: ${mitte:-no frame}"
 import -window root "${bild%.png}-fehler.png"
 if [ "$ruhig" -lt 3 ]; then echo "FAIL: error box not centred"; exit 1; fi
-# Return closes it, once it has the keyboard.
-for _ in $(seq 10); do
-    if [ "$modus" = openbox ]; then timeout 5 xdotool windowactivate --sync "$box" || true; fi
+# Return closes it, once it has the keyboard; pressed again only when it stays.
+offen() { xdotool search --onlyvisible --name '^Tagora4\.0$' | grep -qx "$box"; }
+for _ in 1 2 3; do
+    if [ "$modus" = openbox ]; then timeout 30 xdotool windowactivate --sync "$box" || true; fi
     xdotool mousemove --window "$box" 20 20 key Return
-    sleep 0.3
-    xdotool search --onlyvisible --name '^Tagora4\.0$' | grep -qx "$box" || break
+    x11_warten 10 '! offen' && break
 done
 if xdotool search --onlyvisible --name '^Tagora4\.0$' | grep -qx "$box"; then
     echo "FAIL: the error box did not close"; exit 1
 fi
 
 klicken 110 $((211 + menue))
-if [ "$(hoehe)" -ne "$kompakt" ]; then echo "FAIL: not compact again"; exit 1; fi
+x11_warten 30 '[ "$(hoehe)" -eq "$kompakt" ]' || { echo "FAIL: not compact again"; exit 1; }
 
 if [ "$modus" = openbox ]; then
     wmctrl -i -c "$fenster"
 else
     klicken 15 $((menue / 2))  # "Datei"
+    warten_auf '[ -n "$(menue)" ] && echo ja' ja || { echo "FAIL: the menu Datei did not open"; exit 1; }
     xdotool key Down Return
 fi
 status=0
-for _ in $(seq 100); do
-    kill -0 "$programm_pid" 2>/dev/null || break
-    sleep 0.1
-done
+x11_warten 30 '! kill -0 "$programm_pid" 2>/dev/null' || true
 if kill -0 "$programm_pid" 2>/dev/null; then
     echo "FAIL: the program did not end after its window was closed"; exit 1
 fi

@@ -16,16 +16,14 @@ einstellungen_schreiben
 programm_starten "$programm"
 warten_auf '[ -n "$(hauptfenster)" ] && echo ja' ja || fail "no main window appeared"
 haupt=$(hauptfenster)
-sleep 1
+fenster_ruhig "$haupt" || fail "the main window did not settle"
 
 jahresknopf "$haupt"
-jahr=""
-for _ in $(seq 50); do jahr=$(jahresfenster); [ -n "$jahr" ] && break; sleep 0.1; done
-[ -n "$jahr" ] || fail "the year window did not appear"
-sleep 0.5
-lage=$(aussen "$jahr")
-echo "year window: $lage"
-[ "$lage" = "189 137 300 350" ] || fail "year window at $lage, not 189 137 300 350"
+warten_auf '[ -n "$(jahresfenster)" ] && echo ja' ja || fail "the year window did not appear"
+jahr=$(jahresfenster)
+fenster_ruhig "$jahr" || fail "the year window did not settle"
+warten_auf "aussen $jahr" "189 137 300 350" || fail "year window at $(aussen "$jahr"), not 189 137 300 350"
+echo "year window: $(aussen "$jahr")"
 case "$(xdotool getwindowname "$jahr")" in
     "Jahres-Kalender          Heute: "[0-3][0-9].[01][0-9].[12][0-9][0-9][0-9]) ;;
     *) fail "title '$(xdotool getwindowname "$jahr")'" ;;
@@ -34,14 +32,11 @@ import -window root "${bild}_300x350.png"
 
 # A day in the first month's third week row, a full week in every month.
 klicken "$jahr" 200 108
-case "$(xdotool getwindowname "$jahr")" in
-    *"          Datum-Klick: "[0-3][0-9].[01][0-9].[12][0-9][0-9][0-9]) ;;
-    *) fail "no date click in the title: '$(xdotool getwindowname "$jahr")'" ;;
-esac
+x11_warten 30 '[[ "$(xdotool getwindowname "$jahr")" == *"          Datum-Klick: "[0-3][0-9].[01][0-9].[12][0-9][0-9][0-9] ]]' ||
+    fail "no date click in the title: '$(xdotool getwindowname "$jahr")'"
 
 # "Bearbeiten" -> "Kalendergröße", then "Grundeinstellung" on the panel.
-klicken "$jahr" 85 10
-klicken "$jahr" 122 30
+menue_waehlen "$jahr" 85 10 122 30 || fail "the menu Bearbeiten did not open and close"
 klicken "$jahr" 90 201
 erwartet="$(((1280 - 726) / 2)) $(((1024 - 510) / 2)) 726 510"
 warten_auf "aussen $jahr" "$erwartet" || fail "after Grundeinstellung at $(aussen "$jahr"), not $erwartet"
@@ -53,7 +48,7 @@ wmctrl -i -c "$jahr"
 warten_auf jahresfenster "" || fail "the year window did not hide on close"
 kill -0 "$programm_pid" 2>/dev/null || fail "the program ended with the year window's close"
 jahresknopf "$haupt"
-[ -n "$(jahresfenster)" ] || fail "the button did not show the year window again"
+warten_auf '[ -n "$(jahresfenster)" ] && echo ja' ja || fail "the button did not show the year window again"
 
 # Closing the main window ends the program, the year window still open.
 wmctrl -i -c "$haupt"

@@ -18,14 +18,15 @@ einstellungen_schreiben
 programm_starten "$programm"
 warten_auf '[ -n "$(hauptfenster)" ] && echo ja' ja || fail "no main window appeared"
 haupt=$(hauptfenster)
-sleep 1
+fenster_ruhig "$haupt" || fail "the main window did not settle"
 jahresknopf "$haupt"
 warten_auf '[ -n "$(jahresfenster)" ] && echo ja' ja || fail "the year window did not appear"
 jahr=$(jahresfenster)
-sleep 0.5
+fenster_ruhig "$jahr" || fail "the year window did not settle"
 # Beside the main window, so that the main window's button stays free.
 xdotool windowmove "$jahr" 600 137
-sleep 0.5
+x11_warten 30 '[ "$(aussen "$jahr" | cut -d" " -f1)" -ge 590 ]' || fail "the year window did not move"
+fenster_ruhig "$jahr" || fail "the year window did not settle after the move"
 
 # Message boxes carry the program's name as their title, as the main window does.
 boxen() { for w in $(fenster_namens '^Tagora4\.0$'); do [ "$w" = "$haupt" ] || echo "$w"; done; }
@@ -34,19 +35,18 @@ maximiert() { xprop -id "$1" _NET_WM_STATE | grep -c MAXIMIZED_HORZ || true; }
 
 # "Bearbeiten" -> "Kalendergröße": the size panel at 22, 85 of the client area,
 # below a menu bar of 19 pixels.
-klicken "$jahr" 85 10
-klicken "$jahr" 122 30
+menue_waehlen "$jahr" 85 10 122 30 || fail "the menu Bearbeiten did not open and close"
 
 # 1. The stepper's right arrow before any date: one box, however long the
 # button seems held to the program.
 klicken "$jahr" 249 220
 warten_auf 'boxen | wc -l' 1 || fail "no error box after the day step"
-sleep 2
+sleep 2 # watching: no second box may come
 [ "$(boxen | wc -l)" -eq 1 ] || fail "$(boxen | wc -l) error boxes after one press"
 import -window root "${bild}_fehlerbox.png"
 xdotool windowactivate --sync "$(boxen)" key Return
 warten_auf 'boxen | wc -l' 0 || fail "the error box stayed open"
-sleep 1
+sleep 1 # watching: no box may come back
 [ "$(boxen | wc -l)" -eq 0 ] || fail "a box came back after the first was closed"
 echo "day step before any date: one error box, closed with Enter"
 
@@ -54,10 +54,12 @@ echo "day step before any date: one error box, closed with Enter"
 # at its smallest width, and the year button hides and shows it.
 klicken "$jahr" 108 138
 xdotool key ctrl+a BackSpace
-sleep 0.5
+x11_warten 30 '[ "$(aussen "$jahr" | cut -d" " -f3)" -le 200 ]' ||
+    fail "an empty width field left the window at $(aussen "$jahr")"
 [ "$(sichtbar "$jahr")" = IsViewable ] || fail "width 0 unmapped the year window"
-xdotool type 1
-sleep 0.5
+# Width 1 gives the window width 0 gave: the digit's arrival is seen in what
+# the program notes of the keys it has taken.
+tasten "$jahr" 1 || fail "the year window did not take the digit"
 [ "$(sichtbar "$jahr")" = IsViewable ] || fail "width 1 unmapped the year window"
 read -r _ _ breite _ < <(aussen "$jahr")
 echo "width 1: the year window is $breite pixels wide and mapped"
@@ -79,14 +81,15 @@ echo "width field back to 300: $(aussen "$jahr")"
 vorher=$(aussen "$jahr")
 wmctrl -i -r "$jahr" -b add,maximized_vert,maximized_horz
 warten_auf "maximiert $jahr" 1 || fail "the year window was not maximised"
-sleep 0.5
+warten_auf "aussen $jahr | cut -d' ' -f3" 1280 || fail "maximised to $(aussen "$jahr")"
+fenster_ruhig "$jahr" || fail "the maximised year window did not settle"
 wmctrl -i -c "$jahr"
 warten_auf jahresfenster "" || fail "the maximised year window did not hide on close"
 jahresknopf "$haupt"
 warten_auf '[ -n "$(jahresfenster)" ] && echo ja' ja || fail "the button did not show it again"
 jahr=$(jahresfenster)  # Qt may map it as a new X window
 warten_auf "maximiert $jahr" 1 || fail "shown again, it is no longer maximised"
-sleep 0.5
+fenster_ruhig "$jahr" || fail "the year window shown again did not settle"
 wmctrl -i -r "$jahr" -b remove,maximized_vert,maximized_horz
 warten_auf "aussen $jahr" "$vorher" || fail "restored to $(aussen "$jahr"), not $vorher"
 echo "maximised, closed, shown, restored: $(aussen "$jahr")"

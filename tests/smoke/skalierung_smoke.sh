@@ -28,7 +28,7 @@ for faktor in ${SKALEN:-1 1.25 1.5 2}; do
         QT_SCALE_FACTOR=$faktor programm_starten "$programm"
         warten_auf '[ -n "$(hauptfenster)" ] && echo ja' ja || fail "$faktor: no main window"
         haupt=$(hauptfenster)
-        sleep 1
+        fenster_ruhig "$haupt" || fail "$faktor: the main window did not settle"
         # The year-window button at client (90, 211) below the menu bar, in
         # device pixels: the compact client area is 256 logical pixels high.
         hoehe=$(xwininfo -id "$haupt" | awk '/Height:/ {print $2}')
@@ -36,7 +36,7 @@ for faktor in ${SKALEN:-1 1.25 1.5 2}; do
         y=$(awk -v f="$faktor" -v h="$hoehe" 'BEGIN { printf "%d", h - 256 * f + 211 * f }')
         klicken "$haupt" "$x" "$y"
         warten_auf '[ -n "$(jahresfenster)" ] && echo ja' ja || fail "$faktor: no year window"
-        sleep 0.5
+        fenster_ruhig "$(jahresfenster)" || fail "$faktor: the year window did not settle"
         wmctrl -i -c "$(jahresfenster)"
         warten_auf jahresfenster "" || fail "$faktor: the year window did not hide"
         wmctrl -i -c "$haupt"

@@ -9,6 +9,7 @@ and the title that follow. Prints what it saw; exits non-zero on a fault.
 import datetime
 import subprocess
 import sys
+import time
 
 import pyatspi
 from gi.repository import GLib
@@ -47,7 +48,8 @@ def zustand(k, s):
 
 def anwendung():
     namen = []
-    for _ in range(50):
+    ende = time.monotonic() + 30
+    while time.monotonic() < ende:
         namen = [a.name for a in pyatspi.Registry.getDesktop(0) if a is not None]
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == "Tagora4.0":
@@ -63,23 +65,54 @@ def fenster(app, anfang):
     return None
 
 
-def ereignisse_bei(tasten_oder_aktion, arten, sekunden=2.5):
-    """Runs the action inside the event loop and collects (type, source name)."""
-    gesammelt = []
+# The events of every step, heard from the start on, so that the program knows
+# long before the first step that someone listens.
+gesammelt = []
 
-    def merken(e):
-        # A state counts when it is set; a property change always.
-        if e.detail1 == 1 or e.type.startswith("object:property-change"):
-            gesammelt.append((e.type, e.source.name, e.source.getRoleName()))
 
-    for art in arten:
-        pyatspi.Registry.registerEventListener(merken, art)
-    GLib.timeout_add(400, lambda: (tasten_oder_aktion(), False)[1])
-    GLib.timeout_add(int(sekunden * 1000), lambda: (pyatspi.Registry.stop(), False)[1])
+def merken(e):
+    # A state counts when it is set; a property change always.
+    if e.detail1 == 1 or e.type.startswith("object:property-change"):
+        gesammelt.append((e.type, e.source.name, e.source.getRoleName()))
+
+
+for art in ["object:state-changed:focused", "object:state-changed:selected",
+            "object:property-change:accessible-name"]:
+    pyatspi.Registry.registerEventListener(merken, art)
+
+
+def ereignisse_bei(aktion, genug, sekunden=30, danach=1.0):
+    """Runs the action inside the event loop and collects (type, source name,
+    role) until genug(events) holds, `sekunden` at most, and `danach` seconds
+    more, so that an event too many is seen too. Events from before the action
+    are dropped."""
+    kontext = GLib.MainContext.default()
+    while kontext.pending():
+        kontext.iteration(False)
+    del gesammelt[:]
+    ende = time.monotonic() + sekunden
+
+    def sehen():
+        if genug(gesammelt) or time.monotonic() > ende:
+            GLib.timeout_add(int(danach * 1000), lambda: (pyatspi.Registry.stop(), False)[1])
+            return False
+        return True
+
+    def los():
+        aktion()
+        GLib.timeout_add(50, sehen)
+        return False
+
+    GLib.idle_add(los)
     pyatspi.Registry.start()
-    for art in arten:
-        pyatspi.Registry.deregisterEventListener(merken, art)
-    return gesammelt
+    return list(gesammelt)
+
+
+def warten_bis(bedingung, sekunden=30):
+    ende = time.monotonic() + sekunden
+    while not bedingung() and time.monotonic() < ende:
+        GLib.usleep(100000)
+    return bedingung()
 
 
 def xdotool(*args):
@@ -123,17 +156,26 @@ def zug(d):
 taste1, ziel1 = zug(heute)
 taste2 = "Down" if (ziel1 + datetime.timedelta(days=7)).month == ziel1.month else "Up"
 ziel2 = ziel1 + datetime.timedelta(days=7 if taste2 == "Down" else -7)
-gesehen = ereignisse_bei(lambda: (xdotool("key", taste1), GLib.usleep(700000),
-                                  xdotool("key", taste2)),
-                         ["object:state-changed:focused"])
-zellen = [n for typ, n, rolle in gesehen if rolle == "table cell"]
+
+
+def fokus_zellen(gesehen):
+    return [n for typ, n, rolle in gesehen
+            if typ == "object:state-changed:focused" and rolle == "table cell"]
+
+
+zellen = []
+for taste, ziel in [(taste1, ziel1), (taste2, ziel2)]:
+    zellen += fokus_zellen(ereignisse_bei(lambda t=taste: xdotool("key", t),
+                                          lambda g, z=ziel: lang(z) in fokus_zellen(g)))
 print("announced:", zellen)
 pruefen(zellen == [lang(ziel1), lang(ziel2)], f"focus on {taste1}, {taste2}")
 
 # The year window by its key, and a click on a day in it.
-gesehen = ereignisse_bei(lambda: xdotool("key", "F12"), [])
+xdotool("key", "F12")
+pruefen(warten_bis(lambda: (fenster(app, "Jahres-Kalender") is not None and
+                            zustand(fenster(app, "Jahres-Kalender"), pyatspi.STATE_SHOWING))),
+        "year window shown by F12")
 jahr = fenster(app, "Jahres-Kalender")
-pruefen(jahr is not None and zustand(jahr, pyatspi.STATE_SHOWING), "year window shown by F12")
 monate = finden(jahr, lambda k: k.getRole() == pyatspi.ROLE_TABLE)
 print("year window months:", [m.name for m in monate])
 pruefen(len(monate) >= 2, "the year window's months are tables")
@@ -143,17 +185,31 @@ pruefen(erster.nColumns == 8 and erster.getAccessibleAt(0, 0).name == "Woche",
 zelle = erster.getAccessibleAt(3, 3)
 x, y, b, h = zelle.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 print("clicking", repr(zelle.name), "at", x + b // 2, y + h // 2)
+
+
+def auswahl_gesehen(gesehen):
+    return any(t == "object:state-changed:selected" and n == zelle.name and r == "table cell"
+               for t, n, r in gesehen)
+
+
+def titel_gesehen(gesehen):
+    return any(r == "frame" and "Datum-Klick: " in n for t, n, r in gesehen)
+
+
 gesehen = ereignisse_bei(lambda: xdotool("mousemove", str(x + b // 2), str(y + h // 2),
                                          "click", "1"),
-                         ["object:state-changed:selected", "object:property-change:accessible-name"])
+                         lambda g: auswahl_gesehen(g) and titel_gesehen(g))
 print("events:", gesehen)
-pruefen(any(t == "object:state-changed:selected" and n == zelle.name and r == "table cell"
-            for t, n, r in gesehen), "the clicked day's selection announced")
+pruefen(auswahl_gesehen(gesehen), "the clicked day's selection announced")
 datum = zelle.name
-pruefen(any(r == "frame" and "Datum-Klick: " in n for t, n, r in gesehen),
-        "the year window's new title announced")
-haupt_selektiert = finden(tabelle, lambda k: zustand(k, pyatspi.STATE_SELECTED))
-pruefen([z.name for z in haupt_selektiert] == [datum],
-        f"the main window's grid selects {[z.name for z in haupt_selektiert]}")
+pruefen(titel_gesehen(gesehen), "the year window's new title announced")
+
+
+def haupt_selektiert():
+    return [z.name for z in finden(tabelle, lambda k: zustand(k, pyatspi.STATE_SELECTED))]
+
+
+pruefen(warten_bis(lambda: haupt_selektiert() == [datum]),
+        f"the main window's grid selects {haupt_selektiert()}")
 
 sys.exit(1 if fehler else 0)

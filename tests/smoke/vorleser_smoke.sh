@@ -19,7 +19,7 @@ vorleserbus_starten
 programm_starten "$programm"
 warten_auf '[ -n "$(hauptfenster)" ] && echo ja' ja || fail "no main window appeared"
 haupt=$(hauptfenster)
-sleep 1
+fenster_ruhig "$haupt" || fail "the main window did not settle"
 xdotool windowactivate --sync "$haupt" 2>/dev/null || true
 
 LC_ALL=de_DE.UTF-8 timeout 60 /usr/bin/python3 "$skript" || fail "the screen reader's view: see above"

@@ -5,11 +5,15 @@
 # cleaned up at exit with the program and the X server.
 #   x11_starten FOLDER [SIZE] [openbox|bare]  Xvfb (SIZE, 1024x768 unless given)
 #                         and openbox (none with "bare"); sets DISPLAY; their
-#                         process ids go into the array x11_pids
+#                         process ids go into the array x11_pids. A server no
+#                         client can reach, or a window manager that does not
+#                         come up, is replaced (five servers, three window
+#                         managers each at most)
+#   x11_warten SECONDS COMMAND  polls until the command succeeds
 #   x11_beenden           ends them again
 #   x_starten SIZE        x11_starten in $arbeit with openbox
 #   programm_starten PROGRAM  starts a copy in $arbeit/prog; sets $programm_pid
-#   programm_ende_abwarten    the program ends within 10 s with status 0
+#   programm_ende_abwarten    the program ends within 30 s with status 0
 #   fail TEXT             says FAIL with the program's output and exits 1
 #   hauptfenster_finden   the id of the main window, once it is shown; answers
 #                         the start-up messages of a missing settings file
@@ -17,7 +21,12 @@
 #   fenster_aussen ID / aussen ID  outer bounds "left top width height"
 #   fenster_bild ID FILE  a picture of a window with its frame
 #   fenster_schliessen ID closes a window through the window manager
-#   klicken ID X Y, jahresknopf ID, warten_auf COMMAND TEXT
+#   fenster_ruhig ID      waits until the window is mapped, framed and still
+#   klicken ID X Y, jahresknopf ID, warten_auf COMMAND TEXT (clicks do not wait;
+#                         every wait polls for the state it needs)
+#   menue, menue_waehlen ID X Y IX IY  the open menu; a menu item chosen
+#   tasten ID KEY...      keys, and a wait until the program has taken them
+#   bild_ruhig ID FILE [GEOMETRY]  a picture once the window shows no change
 
 x11_pids=()
 
@@ -37,30 +46,84 @@ x11_aufraeumen() {
     rm -rf "$arbeit"
 }
 
-x11_starten() {
-    local ordner=$1 groesse=${2:-1024x768} fenstermanager=${3:-openbox} fd
-    # A display number of our own, chosen by the server.
+# Whether a client can talk to the display: a server whose socket a dying
+# server of the same number removed runs, but answers nobody.
+x11_antwortet() { xprop -display "$1" -root _NET_SUPPORTED >/dev/null 2>&1; }
+
+# Polls COMMAND (evaluated) until it succeeds, at most SECONDS seconds; the
+# bounds are generous, for a machine whose cores are busy.
+x11_warten() {
+    local ende=$((SECONDS + $1))
+    while ! eval "$2"; do
+        [ "$SECONDS" -lt "$ende" ] || return 1
+        sleep 0.1
+    done
+}
+
+# One Xvfb with a display number of its own, chosen by the server; sets DISPLAY
+# and x11_xvfb. Fails when it does not start or no client can connect.
+x11_xvfb_starten() {
+    local ordner=$1 groesse=$2 fd
+    rm -f "$ordner/display"
     exec {fd}>"$ordner/display"
-    Xvfb -displayfd "$fd" -screen 0 "${groesse}x24" -nolisten tcp >"$ordner/xvfb.log" 2>&1 &
-    x11_pids+=($!)
-    for _ in $(seq 100); do [ -s "$ordner/display" ] && break; sleep 0.1; done
-    if ! [ -s "$ordner/display" ]; then
-        echo "Xvfb did not start:" >&2
-        cat "$ordner/xvfb.log" >&2
+    Xvfb -displayfd "$fd" -screen 0 "${groesse}x24" -nolisten tcp >>"$ordner/xvfb.log" 2>&1 &
+    x11_xvfb=$!
+    exec {fd}>&-
+    x11_pids+=("$x11_xvfb")
+    if ! x11_warten 60 '[ -s "$ordner/display" ] || ! kill -0 "$x11_xvfb" 2>/dev/null' ||
+        ! [ -s "$ordner/display" ]; then
+        echo "Xvfb did not start" >>"$ordner/xvfb.log"
         return 1
     fi
     DISPLAY=":$(head -n1 "$ordner/display")"
     export DISPLAY
+    if ! x11_warten 15 'x11_antwortet "$DISPLAY" || ! kill -0 "$x11_xvfb" 2>/dev/null' ||
+        ! x11_antwortet "$DISPLAY"; then
+        echo "Xvfb on $DISPLAY does not answer" >>"$ordner/xvfb.log"
+        return 1
+    fi
+}
+
+# openbox on $DISPLAY, ready when it has announced itself on the root window.
+x11_openbox_starten() {
+    local ordner=$1
+    openbox >>"$ordner/openbox.log" 2>&1 &
+    x11_openbox=$!
+    x11_pids+=("$x11_openbox")
+    x11_warten 60 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ||
+                   ! kill -0 "$x11_openbox" 2>/dev/null' &&
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# Ends one of our processes and forgets it.
+x11_prozess_beenden() {
+    local p rest=()
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+    for p in "${x11_pids[@]}"; do [ "$p" = "$1" ] || rest+=("$p"); done
+    x11_pids=("${rest[@]}")
+}
+
+x11_starten() {
+    local ordner=$1 groesse=${2:-1024x768} fenstermanager=${3:-openbox} versuch wm
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-    [ "$fenstermanager" = bare ] && return 0
-    openbox >"$ordner/openbox.log" 2>&1 &
-    x11_pids+=($!)
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.1
+    # Other servers come and go beside us: a server that does not answer, or a
+    # window manager that cannot reach it, is replaced by a fresh one.
+    for versuch in 1 2 3 4 5; do
+        if ! x11_xvfb_starten "$ordner" "$groesse"; then
+            x11_prozess_beenden "$x11_xvfb"
+            continue
+        fi
+        [ "$fenstermanager" = bare ] && return 0
+        for wm in 1 2 3; do
+            x11_openbox_starten "$ordner" && return 0
+            x11_prozess_beenden "$x11_openbox"
+            x11_antwortet "$DISPLAY" || break
+        done
+        x11_prozess_beenden "$x11_xvfb"
     done
-    echo "openbox did not start:" >&2
-    cat "$ordner/openbox.log" >&2
+    echo "no X server with ${fenstermanager} after $versuch attempts:" >&2
+    cat "$ordner/xvfb.log" "$ordner/openbox.log" 2>/dev/null >&2
     return 1
 }
 
@@ -71,18 +134,37 @@ x11_beenden() {
     x11_pids=()
 }
 
+# Whether a window manager runs on the display.
+x11_fenstermanager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Waits until the window is mapped, has its frame from the window manager (when
+# one runs) and its place and size have stopped changing; 30 s at most.
+fenster_ruhig() {
+    local ende=$((SECONDS + 30)) vorher="" jetzt
+    while [ "$SECONDS" -lt "$ende" ]; do
+        jetzt=$(xwininfo -id "$1" 2>/dev/null | grep -E 'IsViewable|Absolute|Width:|Height:' | tr -s ' \n' ' ')
+        if [[ "$jetzt" == *IsViewable* ]] &&
+            { ! x11_fenstermanager || xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }; then
+            [ "$jetzt" = "$vorher" ] && return 0
+            vorher=$jetzt
+        fi
+        sleep 0.2
+    done
+    return 1
+}
+
 # The messages and the main window all carry the caption "Tagora4.0"; the
 # messages are dialogs and come first, while the main window is being created.
 hauptfenster_finden() {
-    local ende=$((SECONDS + 30)) id
+    local ende=$((SECONDS + 60)) id
     while [ "$SECONDS" -lt "$ende" ]; do
         for id in $(xdotool search --onlyvisible --name '^Tagora4\.0$' 2>/dev/null); do
             if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG; then
                 echo "confirming a message: $(xprop -id "$id" WM_NAME | cut -d= -f2-)" >&2
                 xdotool windowactivate --sync "$id" key Return 2>/dev/null || true
-                sleep 0.3
+                x11_warten 10 "! xdotool search --onlyvisible --name '^Tagora4\.0\$' 2>/dev/null | grep -qx $id" || true
             else
-                sleep 1  # let the window manager's frame arrive and the window settle
+                fenster_ruhig "$id" || true
                 echo "$id"
                 return 0
             fi
@@ -147,7 +229,7 @@ programm_starten() {
 }
 
 programm_ende_abwarten() {
-    for _ in $(seq 100); do kill -0 "$programm_pid" 2>/dev/null || break; sleep 0.1; done
+    x11_warten 30 '! kill -0 "$programm_pid" 2>/dev/null' || true
     kill -0 "$programm_pid" 2>/dev/null && fail "the program did not end"
     local status=0
     wait "$programm_pid" || status=$?
@@ -169,12 +251,65 @@ jahresfenster() { fenster_namens '^Jahres-Kalender' | head -n1; }
 
 aussen() { fenster_aussen "$1"; }
 
-klicken() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.5; }
+# The time of the last key or click the program has taken in the window (Qt
+# notes each one there as _NET_WM_USER_TIME).
+benutzerzeit() { xprop -id "$1" _NET_WM_USER_TIME 2>/dev/null | sed -n 's/.* = //p'; }
 
-# Waits until the command prints the text; 5 s at the most.
-warten_auf() {
-    for _ in $(seq 50); do [ "$(eval "$1")" = "$2" ] && return 0; sleep 0.1; done
+# Sends keys (as xdotool key takes them) to the focused window ID and waits
+# until the program has taken the last of them, and so all before it.
+tasten() {
+    local id_=$1 vorher_
+    shift
+    vorher_=$(benutzerzeit "$id_")
+    xdotool key "$@"
+    x11_warten 30 '[ "$(benutzerzeit "$id_")" != "$vorher_" ]'
+}
+
+# Pictures of the window (or of the part GEOMETRY, "WxH+X+Y") until two in a
+# row are the same; the last goes to FILE. 30 s at most.
+bild_ruhig() {
+    local id=$1 datei=$2 ende=$((SECONDS + 30)) teil=()
+    [ -z "${3:-}" ] || teil=(-crop "$3" +repage)
+    import -window "$id" "${teil[@]}" "$datei.vorher.png"
+    while [ "$SECONDS" -lt "$ende" ]; do
+        sleep 0.2
+        import -window "$id" "${teil[@]}" "$datei"
+        if [ "$(compare -metric AE "$datei.vorher.png" "$datei" null: 2>&1)" = 0 ]; then
+            rm -f "$datei.vorher.png"
+            return 0
+        fi
+        mv "$datei" "$datei.vorher.png"
+    done
+    mv "$datei.vorher.png" "$datei"
     return 1
+}
+
+# A click at X Y of the window; what it brings about is for the caller to wait for.
+klicken() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+# Waits until the command prints the text; 30 s at the most.
+warten_auf() {
+    local befehl_=$1 erwartet_=$2
+    x11_warten 30 '[ "$(eval "$befehl_")" = "$erwartet_" ]'
+}
+
+# The program's open menu (a popup window of its own), if any.
+menue() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$programm_pid" 2>/dev/null); do
+        xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_MENU' && echo "$w" && return
+    done
+    return 0
+}
+
+# Opens a menu of the window by a click on its title at X Y, then clicks the
+# item at IX IY (the window's coordinates) once the menu is open, and waits for
+# the menu to close.
+menue_waehlen() {
+    klicken "$1" "$2" "$3"
+    warten_auf '[ -n "$(menue)" ] && echo ja' ja || return 1
+    klicken "$1" "$4" "$5"
+    warten_auf menue ""
 }
 
 # The year-window button of the main window: client (80..100, 200..223), below
