@@ -14,9 +14,19 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
+# Every preset runs, also after one has failed, so that one run shows every
+# fault; the script fails at the end if any did.
+gescheitert=()
 for preset in release asan dates-only fuzz; do
     echo "=== $preset"
-    cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -j"$jobs"
-    ctest --preset "$preset" -j"$jobs"
+    if ! { cmake --preset "$preset" >/dev/null &&
+        cmake --build --preset "$preset" -j"$jobs" &&
+        ctest --preset "$preset" -j"$jobs"; }; then
+        gescheitert+=("$preset")
+    fi
 done
+if [ "${#gescheitert[@]}" -gt 0 ]; then
+    echo "=== FAILED: ${gescheitert[*]}" >&2
+    exit 1
+fi
+echo "=== every preset passed"
