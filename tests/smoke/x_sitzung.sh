@@ -111,12 +111,14 @@ x11_starten() {
     # window manager that cannot reach it, is replaced by a fresh one.
     for versuch in 1 2 3 4 5; do
         if ! x11_xvfb_starten "$ordner" "$groesse"; then
+            echo "x11_starten: $(tail -n1 "$ordner/xvfb.log"); another server" >&2
             x11_prozess_beenden "$x11_xvfb"
             continue
         fi
         [ "$fenstermanager" = bare ] && return 0
         for wm in 1 2 3; do
             x11_openbox_starten "$ordner" && return 0
+            echo "x11_starten: openbox did not come up on $DISPLAY" >&2
             x11_prozess_beenden "$x11_openbox"
             x11_antwortet "$DISPLAY" || break
         done
