@@ -118,7 +118,7 @@ x11_starten() {
         [ "$fenstermanager" = bare ] && return 0
         for wm in 1 2 3; do
             x11_openbox_starten "$ordner" && return 0
-            echo "x11_starten: openbox did not come up on $DISPLAY" >&2
+            echo "x11_starten: openbox did not come up on $DISPLAY: $(tail -n1 "$ordner/openbox.log")" >&2
             x11_prozess_beenden "$x11_openbox"
             x11_antwortet "$DISPLAY" || break
         done
