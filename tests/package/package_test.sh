@@ -131,10 +131,12 @@ read -r vorher_x vorher_y _ < <(aussen "$haupt")
 wmctrl -i -r "$haupt" -e 0,420,260,-1,-1
 warten_auf "aussen $haupt | cut -d' ' -f1-2 | grep -vx '$vorher_x $vorher_y' | wc -l" 1 ||
     pruefen_fehlgeschlagen "the main window did not move from $vorher_x $vorher_y"
+fenster_ruhig "$haupt" || pruefen_fehlgeschlagen "the moved main window did not settle"
 read -r hx hy _ < <(aussen "$haupt")
 jahresknopf "$haupt"
 warten_auf '[ -n "$(jahresfenster)" ] && echo ja' ja || fail "the year window did not appear"
 jahr=$(jahresfenster)
+fenster_ruhig "$jahr" || pruefen_fehlgeschlagen "the year window did not settle"
 read -r jx jy jb jh < <(aussen "$jahr")
 fenster_schliessen "$jahr"
 warten_auf jahresfenster "" || fail "the year window did not hide"
