@@ -50,6 +50,18 @@ x11_aufraeumen() {
 # server of the same number removed runs, but answers nobody.
 x11_antwortet() { xprop -display "$1" -root _NET_SUPPORTED >/dev/null 2>&1; }
 
+# Whether the process PID listens on the abstract socket of display NUMBER.
+# Clients try that socket first (libxcb on Linux), and while its server lives
+# no other can take it; the socket file beside it is one that a dying server of
+# the same number may still remove, or answer on for a moment.
+x11_eigener_socket() {
+    local inodes
+    inodes=$(ls -l "/proc/$1/fd" 2>/dev/null | sed -n 's/.*socket:\[\([0-9]*\)\]$/\1/p')
+    [ -n "$inodes" ] &&
+        awk -v name="@/tmp/.X11-unix/X$2" '$8 == name {print $7}' /proc/net/unix |
+        grep -qxF "$inodes"
+}
+
 # Polls COMMAND (evaluated) until it succeeds, at most SECONDS seconds; the
 # bounds are generous, for a machine whose cores are busy.
 x11_warten() {
@@ -66,7 +78,9 @@ x11_xvfb_starten() {
     local ordner=$1 groesse=$2 fd
     rm -f "$ordner/display"
     exec {fd}>"$ordner/display"
-    Xvfb -displayfd "$fd" -screen 0 "${groesse}x24" -nolisten tcp >>"$ordner/xvfb.log" 2>&1 &
+    # -noreset: a server resets when its last client leaves, and refuses a
+    # client that comes in that moment (the check below, then the next one).
+    Xvfb -displayfd "$fd" -screen 0 "${groesse}x24" -nolisten tcp -noreset >>"$ordner/xvfb.log" 2>&1 &
     x11_xvfb=$!
     exec {fd}>&-
     x11_pids+=("$x11_xvfb")
@@ -75,8 +89,15 @@ x11_xvfb_starten() {
         echo "Xvfb did not start" >>"$ordner/xvfb.log"
         return 1
     fi
-    DISPLAY=":$(head -n1 "$ordner/display")"
+    local nummer
+    nummer=$(head -n1 "$ordner/display")
+    DISPLAY=":$nummer"
     export DISPLAY
+    if ! x11_warten 15 'x11_eigener_socket "$x11_xvfb" "$nummer" || ! kill -0 "$x11_xvfb" 2>/dev/null' ||
+        ! x11_eigener_socket "$x11_xvfb" "$nummer"; then
+        echo "Xvfb on $DISPLAY does not hold its socket" >>"$ordner/xvfb.log"
+        return 1
+    fi
     if ! x11_warten 15 'x11_antwortet "$DISPLAY" || ! kill -0 "$x11_xvfb" 2>/dev/null' ||
         ! x11_antwortet "$DISPLAY"; then
         echo "Xvfb on $DISPLAY does not answer" >>"$ordner/xvfb.log"
