@@ -188,7 +188,7 @@ def druck():
     text = lambda name: open(f"{arbeit}/{name}", encoding="utf-8", errors="replace").read()
     tasten("F12")
     jahr = ""
-    for _ in range(100):
+    for _ in range(300):
         jahr = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Jahres-Kalender"],
                               capture_output=True, text=True).stdout.split()
         if jahr:

@@ -355,28 +355,22 @@ jahresknopf() {
 vorleserbus_starten() {
     dbus-daemon --session --nofork --address="unix:path=$arbeit/bus" >"$arbeit/dbus.log" 2>&1 &
     x11_pids+=($!)
-    for _ in $(seq 50); do [ -S "$arbeit/bus" ] && break; sleep 0.1; done
-    [ -S "$arbeit/bus" ] || fail "no session bus"
+    x11_warten 30 '[ -S "$arbeit/bus" ]' || fail "no session bus"
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$arbeit/bus"
     /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$arbeit/atspi.log" 2>&1 &
     x11_pids+=($!)
     # The registry needs the accessibility bus the launcher announces.
-    for _ in $(seq 100); do
-        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-            org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-        sleep 0.1
-    done
+    x11_warten 30 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null 2>&1' || fail "no accessibility bus"
     local a11y
     a11y=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ') || fail "no accessibility bus"
     /usr/libexec/at-spi2-registryd >>"$arbeit/atspi.log" 2>&1 &
     x11_pids+=($!)
     # Programs find the registry on that bus once it answers.
-    for _ in $(seq 100); do
-        dbus-send --bus="$a11y" --print-reply --dest=org.a11y.atspi.Registry \
-            /org/a11y/atspi/accessible/root org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1 && break
-        sleep 0.1
-    done
+    x11_warten 30 'dbus-send --bus="$a11y" --print-reply --dest=org.a11y.atspi.Registry \
+        /org/a11y/atspi/accessible/root org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1' ||
+        fail "no accessibility registry on $a11y"
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
@@ -386,10 +380,7 @@ orca_starten() {
     LC_ALL=de_DE.UTF-8 /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca_stumm.py" \
         "$arbeit/orca.log" "$arbeit/orca-einstellungen" "$stufe" $maus >"$arbeit/orca.out" 2>&1 &
     x11_pids+=($!)
-    for _ in $(seq 300); do
-        grep -q "ATSPI registry initialized" "$arbeit/orca.log" 2>/dev/null && return 0
-        sleep 0.1
-    done
+    x11_warten 60 'grep -q "ATSPI registry initialized" "$arbeit/orca.log" 2>/dev/null' && return 0
     cat "$arbeit/orca.out" >&2
     fail "Orca did not start"
 }
