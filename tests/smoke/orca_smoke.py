@@ -88,8 +88,34 @@ def maus_auf(fenster_name, rolle, name):
     pruefen(False, f"a {rolle} {name!r} to point at")
 
 
-def tippen(text):
-    subprocess.run(["xdotool", "type", "--delay", "120", text], check=True)
+def feld(name):
+    """The program's text field of that name, found through AT-SPI."""
+    import pyatspi
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Tagora4.0":
+            gefunden = pyatspi.findDescendant(
+                app, lambda k: k.getRoleName() == "text" and k.name == name)
+            if gefunden is not None:
+                return gefunden.queryText()
+    return None
+
+
+def tippen(name, text):
+    """Types into the focused field one character at a time, each once the field
+    shows the one before: Qt holds each key for the screen reader's answer
+    (100 ms at most), and on a busy machine a key typed meanwhile was lost."""
+    ziel = feld(name)
+    pruefen(ziel is not None, f"a text field {name!r} to type into")
+    if ziel is None:
+        return
+    for i, zeichen in enumerate(text):
+        subprocess.run(["xdotool", "type", zeichen], check=True)
+        ende = time.monotonic() + 30
+        while ziel.getText(0, -1) != text[:i + 1] and time.monotonic() < ende:
+            time.sleep(0.05)
+        if ziel.getText(0, -1) != text[:i + 1]:
+            break
+    pruefen(ziel.getText(0, -1) == text, f"{name!r} shows {text!r}, is {ziel.getText(0, -1)!r}")
 
 
 class Schritt:
@@ -142,7 +168,8 @@ def gang():
         Schritt("Tab", lambda: tasten("Tab"), ["Datum zum Zeigen"],
                 ("text", "Datum zum Zeigen")),
         Schritt("Ende, Umschalt+Pos1, 24.12.2026",
-                lambda: (tasten("End", "shift+Home"), tippen("24.12.2026")), [],
+                lambda: (tasten("End", "shift+Home"), tippen("Datum zum Zeigen", "24.12.2026")),
+                [],
                 ("text", "Datum zum Zeigen")),
         Schritt("F2", lambda: tasten("F2"), ["24. Dezember 2026"],
                 ("text", "Datum zum Zeigen")),
