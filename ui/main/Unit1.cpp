@@ -11,8 +11,6 @@
 #include "settings/Programmordner.h"
 #include "ui/main/Bilder.h"
 #include "ui/main/Fensterbindung.h"
-#include "ui/main/Unit1Tastatur.h"
-#include "ui/main/Unit1Vorlesenamen.h"
 #include "ui/widgets/Aufbau.h"
 #include "ui/widgets/Bildschirmlage.h"
 #include "ui/widgets/Ereignisse.h"
@@ -172,8 +170,8 @@ TForm1::TForm1(TMeldung meldungsanzeige)
     OnClickSetzen(Test2, [this] { Test2Click(); });
     OnClickSetzen(Test3, [this] { Test3Click(); });
     OnClickSetzen(Heute1, [this] { Heute1Click(); });
-    TastaturEinrichten(*this);
-    VorlesenamenSetzen(*this);
+    TastaturEinrichten();
+    VorlesenamenSetzen();
 }
 
 void TForm1::FormCreate() {
@@ -355,8 +353,6 @@ void TForm1::Test2Click() { DatumZeigen(QStringLiteral("30.05.1945")); }
 void TForm1::Test3Click() { DatumZeigen(QStringLiteral("27.08.1953")); }
 
 void TForm1::Heute1Click() { SpeedButton5Click(); }
-
-void TForm1::TastenuebersichtZeigen() { Meldungsanzeige(Tastenuebersicht(*this)); }
 
 void PopupZeigen(TSpeedButton* button) {
     QPoint punkt(2, 2);

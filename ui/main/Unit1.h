@@ -112,6 +112,10 @@ public:
     std::function<std::string()> EinstellungsDatei;
 
 private:
+    // A key for every command (Unit1Tastatur.cpp) and the names screen readers
+    // read (Unit1Vorlesenamen.cpp), set up once the controls are there.
+    void TastaturEinrichten();
+    void VorlesenamenSetzen();
     void DiffBerechnen();
     // Moves the grid to the date by day 1, year, month, day; each change raises
     // the grid's change event.

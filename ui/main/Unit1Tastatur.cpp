@@ -1,20 +1,24 @@
-#include "ui/main/Unit1Tastatur.h"
+// The main window without a mouse: a key for every command. The keys leave
+// the grid's keys and Edit1's key filter alone: function keys and Ctrl with a
+// digit, "+" or "-" never reach Edit1's filter (it sees typed characters, Alt
+// and AltGr ones included, and Ctrl+letter as control characters), and the
+// grid uses none of them.
 
 #include "ui/main/Unit1.h"
 #include "ui/widgets/Tastenkuerzel.h"
 #include "ui/zugang/Durchsage.h"
 #include "ui/zugang/Fokusfuehrung.h"
 
-void TastaturEinrichten(TForm1& form) {
-    KnopfKuerzel(form.SpeedButton1, Qt::Key_F7);
-    KnopfKuerzel(form.SpeedButton2, Qt::Key_F8);
-    KnopfKuerzel(form.SpeedButton4, Qt::Key_F2);
-    KnopfKuerzel(form.SpeedButton7, Qt::Key_F3);
+void TForm1::TastaturEinrichten() {
+    KnopfKuerzel(SpeedButton1, Qt::Key_F7);
+    KnopfKuerzel(SpeedButton2, Qt::Key_F8);
+    KnopfKuerzel(SpeedButton4, Qt::Key_F2);
+    KnopfKuerzel(SpeedButton7, Qt::Key_F3);
     // "T" by its key opens the test dates with the first one chosen; a screen
     // reader is told which menu opened, then the date chosen, and the arrows
     // go on from there.
-    QMenu* testdaten = form.PopupMenu1;
-    TSpeedButton* t = form.SpeedButton8;
+    QMenu* testdaten = PopupMenu1;
+    TSpeedButton* t = SpeedButton8;
     Kuerzel(t, Qt::Key_F4, [t, testdaten] {
         t->click();
         if (testdaten->isVisible()) Durchsagen(QStringLiteral("Menü Testdaten"));
@@ -30,30 +34,32 @@ void TastaturEinrichten(TForm1& form) {
             Qt::QueuedConnection);
     });
     TasteVermerken(t, Qt::Key_F4);
-    KnopfKuerzel(form.SpeedButton5, Qt::Key_F5);
-    KnopfKuerzel(form.SpeedButton6, Qt::Key_F6);
-    KnopfKuerzel(form.SpeedButton3, Qt::Key_F9);
-    KnopfKuerzel(form.SpeedButton9, Qt::Key_F12);
+    KnopfKuerzel(SpeedButton5, Qt::Key_F5);
+    KnopfKuerzel(SpeedButton6, Qt::Key_F6);
+    KnopfKuerzel(SpeedButton3, Qt::Key_F9);
+    KnopfKuerzel(SpeedButton9, Qt::Key_F12);
     // The grid's context menu "Heute" is the button's command.
-    TasteVermerken(form.Heute1, Qt::Key_F5);
+    TasteVermerken(Heute1, Qt::Key_F5);
     // The test dates of the "T" menu, while "T" itself could be clicked.
     int nummer = 1;
-    for (QAction* test : {form.Test1, form.Test2, form.Test3}) {
+    for (QAction* test : {Test1, Test2, Test3}) {
         const QKeySequence taste(Qt::CTRL | (Qt::Key_0 + nummer++));
-        Kuerzel(form.SpeedButton8, taste, [test] { test->trigger(); });
+        Kuerzel(SpeedButton8, taste, [test] { test->trigger(); });
         TasteVermerken(test, taste);
     }
-    MenueGibtTastenZurueck(*form.PopupMenu1, form, Qt::Key_F4);
-    SchalterKuerzel(*form.UpDown1);
-    MenueKuerzel(form, *form.MainMenu1);
-    TForm1* fenster = &form;
-    Kuerzel(&form, Qt::Key_F1, [fenster] { fenster->TastenuebersichtZeigen(); });
+    MenueGibtTastenZurueck(*PopupMenu1, *this, Qt::Key_F4);
+    SchalterKuerzel(*UpDown1);
+    MenueKuerzel(*this, *MainMenu1);
+    Kuerzel(this, Qt::Key_F1, [this] { TastenuebersichtZeigen(); });
     // Tab reaches only what the window shows: the compact form's fields below
     // its cut and the field beyond its width are no stops.
-    SichtbarenFokusHalten(form, *form.Calendar1);
+    SichtbarenFokusHalten(*this, *Calendar1);
 }
 
-QString Tastenuebersicht(const TForm1& /*form*/) {
+namespace {
+
+// The window's keys as F1 shows them.
+QString Tastenuebersicht() {
     return QStringLiteral(
         "Tasten im Kalender\n"
         "F1: diese Übersicht\n"
@@ -71,3 +77,7 @@ QString Tastenuebersicht(const TForm1& /*form*/) {
         "Tab: zum nächsten Feld\n"
         "Im Kalender: Pfeiltasten, Pos1, Ende, Bild auf, Bild ab, auch mit Strg");
 }
+
+}  // namespace
+
+void TForm1::TastenuebersichtZeigen() { Meldungsanzeige(Tastenuebersicht()); }

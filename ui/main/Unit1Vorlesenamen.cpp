@@ -1,19 +1,20 @@
-#include "ui/main/Unit1Vorlesenamen.h"
+// The main window's names for screen readers, where a control shows only a
+// picture or nothing that says what it holds.
 
 #include "ui/main/Unit1.h"
 #include "ui/zugang/Felder.h"
 #include "ui/zugang/Knoepfe.h"
 #include "ui/zugang/Vorlesenamen.h"
 
-void VorlesenamenSetzen(TForm1& form) {
-    form.Edit1->setAccessibleName(QStringLiteral("Datum zum Zeigen"));
-    form.Edit1->setAccessibleDescription(QStringLiteral("Erstes Datum der Differenz"));
-    form.Edit2->setAccessibleName(QStringLiteral("Zweites Datum der Differenz"));
-    form.Edit4->setAccessibleName(QStringLiteral("Tag für den Tageszähler"));
-    form.Edit3->setAccessibleName(QStringLiteral("Feld ohne Funktion"));
-    form.PopupMenu1->setAccessibleName(QStringLiteral("Testdaten"));
-    MenuepunktFokusHalten(*form.PopupMenu1);
-    SchalterBenennen(*form.UpDown1);
+void TForm1::VorlesenamenSetzen() {
+    Edit1->setAccessibleName(QStringLiteral("Datum zum Zeigen"));
+    Edit1->setAccessibleDescription(QStringLiteral("Erstes Datum der Differenz"));
+    Edit2->setAccessibleName(QStringLiteral("Zweites Datum der Differenz"));
+    Edit4->setAccessibleName(QStringLiteral("Tag für den Tageszähler"));
+    Edit3->setAccessibleName(QStringLiteral("Feld ohne Funktion"));
+    PopupMenu1->setAccessibleName(QStringLiteral("Testdaten"));
+    MenuepunktFokusHalten(*PopupMenu1);
+    SchalterBenennen(*UpDown1);
     // The day field beside the stepper reads as a spin button of the day.
-    SchalterfeldVerbinden(*form.Edit4, *form.UpDown1);
+    SchalterfeldVerbinden(*Edit4, *UpDown1);
 }

@@ -13,8 +13,6 @@
 #include "ui/widgets/Bildschirmlage.h"
 #include "ui/widgets/Ereignisse.h"
 #include "ui/widgets/Texte.h"
-#include "ui/year/Unit2Tastatur.h"
-#include "ui/year/Unit2Vorlesenamen.h"
 
 namespace {
 
@@ -112,8 +110,8 @@ TForm2::TForm2(TMeldung meldungsanzeige)
     OnClickSetzen(Kalendergre1, [this] { Kalendergre1Click(); });
     OnClickSetzen(Info1, [this] { Info1Click(); });
     OnClickSetzen(Heute1, [this] { Heute1Click(); });
-    TastaturEinrichten(*this);
-    VorlesenamenSetzen(*this);
+    TastaturEinrichten();
+    VorlesenamenSetzen();
 }
 
 void TForm2::FormCreate() {
@@ -148,8 +146,6 @@ void TForm2::MonthCalendar1Click() {
 void TForm2::Button1Click() { Form1->SpeedButton5Click(); }
 
 void TForm2::Heute1Click() { Form1->SpeedButton5Click(); }
-
-void TForm2::TastenuebersichtZeigen() { Meldungsanzeige(Tastenuebersicht(*this)); }
 
 void TForm2::UpDown1Click(TUDBtnType button) {
     const TDate x = TextZuDatum(Label1->Caption().toStdString());

@@ -79,6 +79,10 @@ public:
     std::function<std::string()> EinstellungsDatei;
 
 private:
+    // A key for every command (Unit2Tastatur.cpp) and the names screen readers
+    // read (Unit2Vorlesenamen.cpp), set up once the controls are there.
+    void TastaturEinrichten();
+    void VorlesenamenSetzen();
     TJahresfensterBindung Bindung();
 
     QString HeuteText;

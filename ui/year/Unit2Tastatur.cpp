@@ -1,27 +1,31 @@
-#include "ui/year/Unit2Tastatur.h"
+// The year window without a mouse: keys for "Heute", the stepper and the size
+// panel's buttons, and F10 for the menu. The calendar itself takes Return and
+// Space as a click on the selected day.
 
 #include "ui/widgets/Tastenkuerzel.h"
 #include "ui/year/Unit2.h"
 #include "ui/zugang/Fokusfuehrung.h"
 
-void TastaturEinrichten(TForm2& form) {
+void TForm2::TastaturEinrichten() {
     // "Heute" as the calendar's context menu has it, with or without the panel.
-    QAction* heute = form.Heute1;
-    Kuerzel(&form, Qt::Key_F5, [heute] { heute->trigger(); });
-    TasteVermerken(form.Heute1, Qt::Key_F5);
-    TasteVermerken(form.Button1, Qt::Key_F5);
+    QAction* heute = Heute1;
+    Kuerzel(this, Qt::Key_F5, [heute] { heute->trigger(); });
+    TasteVermerken(Heute1, Qt::Key_F5);
+    TasteVermerken(Button1, Qt::Key_F5);
     // The panel's controls, while the panel is shown.
-    SchalterKuerzel(*form.UpDown1);
-    KnopfKuerzel(form.SpeedButton1, Qt::Key_F6);
-    KnopfKuerzel(form.SpeedButton2, Qt::Key_Escape);
-    MenueKuerzel(form, *form.MainMenu1);
-    TForm2* fenster = &form;
-    Kuerzel(&form, Qt::Key_F1, [fenster] { fenster->TastenuebersichtZeigen(); });
+    SchalterKuerzel(*UpDown1);
+    KnopfKuerzel(SpeedButton1, Qt::Key_F6);
+    KnopfKuerzel(SpeedButton2, Qt::Key_Escape);
+    MenueKuerzel(*this, *MainMenu1);
+    Kuerzel(this, Qt::Key_F1, [this] { TastenuebersichtZeigen(); });
     // The panel's controls only while some of the panel can be seen.
-    SichtbarenFokusHalten(form, *form.MonthCalendar1);
+    SichtbarenFokusHalten(*this, *MonthCalendar1);
 }
 
-QString Tastenuebersicht(const TForm2& /*form*/) {
+namespace {
+
+// The window's keys as F1 shows them.
+QString Tastenuebersicht() {
     return QStringLiteral(
         "Tasten im Jahreskalender\n"
         "F1: diese Übersicht\n"
@@ -34,3 +38,7 @@ QString Tastenuebersicht(const TForm2& /*form*/) {
         "Strg+-, Strg++: einen Tag zurück, einen Tag vor\n"
         "F10: das Menü");
 }
+
+}  // namespace
+
+void TForm2::TastenuebersichtZeigen() { Meldungsanzeige(Tastenuebersicht()); }
