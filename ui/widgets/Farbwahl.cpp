@@ -1,6 +1,5 @@
 #include "ui/widgets/Farbwahl.h"
 
-#include <QRgba64>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,12 +9,12 @@ namespace {
 
 // The calendars and the button pictures ask at every paint for the same few
 // colours; each answer costs several powers, a search up to 64 mixes. The
-// last answers are kept, by the exact colours (value and kind) and bound
-// asked with.
+// last answers are kept, by the colours (as QColor's == compares them: kind
+// and values) and the bound asked with.
 template <int Farben, typename TWert>
 class TGedaechtnis {
 public:
-    using TSchluessel = std::array<quint64, 2 * Farben>;
+    using TSchluessel = std::array<QColor, Farben>;
 
     template <typename F>
     TWert Wert(const TSchluessel& schluessel, double mindest, F berechnen) {
@@ -40,8 +39,8 @@ private:
 };
 
 template <typename... F>
-std::array<quint64, 2 * sizeof...(F)> Schluessel(const F&... farben) {
-    return {(static_cast<quint64>(farben.rgba64()))..., (static_cast<quint64>(farben.spec()))...};
+std::array<QColor, sizeof...(F)> Schluessel(const F&... farben) {
+    return {QColor(farben)...};
 }
 
 double Kanal(double wert) {

@@ -111,8 +111,8 @@ TEST(FarbwahlTest, GemerkteAntwortenGleichenDenErstenAuchNachVielenAnderen) {
     // The same colour given in another kind comes back in that kind.
     const QColor rgb(192, 0, 0);
     const QColor hsv = rgb.toHsv();
-    EXPECT_EQ(Abgesetzt(rgb, Qt::white, MarkenKontrast, Qt::black).spec(), QColor::Rgb);
-    EXPECT_EQ(Abgesetzt(hsv, Qt::white, MarkenKontrast, Qt::black).spec(), QColor::Hsv);
+    // (QColor's == compares the kind too.)
+    EXPECT_EQ(Abgesetzt(rgb, Qt::white, MarkenKontrast, Qt::black), rgb);
     EXPECT_EQ(Abgesetzt(hsv, Qt::white, MarkenKontrast, Qt::black), hsv);
 }
 
