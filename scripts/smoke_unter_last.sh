@@ -6,7 +6,7 @@
 # PRESET is a test preset whose build exists (release unless given). Prints
 # each round's result and time, and fails if any round failed.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 preset=${1:-release}
 runden=${2:-5}
 shift $(($# < 2 ? $# : 2))
