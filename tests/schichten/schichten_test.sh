@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks every #include of the program's folders and of their tests against the
-# allowed layering (the same table as the README's):
+# allowed layering (the same table as docs/entwickler.md):
 #   app -> ui/year -> ui/main -> ui/zugang -> ui/widgets -> ui/grids -> dates
 #   ui/main -> settings -> dates
 # A folder may include its own headers and those of the folders below it;
