@@ -4,7 +4,9 @@
 # (they take display numbers as ours do, and their sockets go as they end).
 #   bash scripts/smoke_unter_last.sh [PRESET] [ROUNDS] [CTEST ARGS...]
 # PRESET is a test preset whose build exists (release unless given). Prints
-# each round's result and time, and fails if any round failed.
+# each round's result and time, and fails if any round failed. Each round's
+# CTest output goes into a folder of this run's own (printed at the start), so
+# that runs side by side keep their logs apart.
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 preset=${1:-release}
@@ -36,16 +38,19 @@ setsid bash -c '
     done' &
 laeufer+=($!)
 
+protokolle=$(mktemp -d "${TMPDIR:-/tmp}/smoke_unter_last.XXXXXX") || exit 1
+echo "logs: $protokolle"
 gescheitert=0
 for runde in $(seq "$runden"); do
     beginn=$SECONDS
-    if ctest --preset "$preset" -R 'smoke' --output-on-failure "$@" >"/tmp/smoke_runde_$runde.log" 2>&1; then
+    protokoll=$protokolle/runde_$runde.log
+    if ctest --preset "$preset" -R 'smoke' --output-on-failure "$@" >"$protokoll" 2>&1; then
         ergebnis=passed
     else
-        ergebnis="FAILED (/tmp/smoke_runde_$runde.log)"
+        ergebnis="FAILED ($protokoll)"
         gescheitert=$((gescheitert + 1))
     fi
     echo "round $runde: $ergebnis in $((SECONDS - beginn)) s, load $(cut -d' ' -f1 /proc/loadavg)," \
-        "$(grep -c ' Passed ' "/tmp/smoke_runde_$runde.log") tests passed"
+        "$(grep -c ' Passed ' "$protokoll") tests passed"
 done
 [ "$gescheitert" -eq 0 ]

@@ -36,7 +36,9 @@ done
 erlaubt[tests/ui/widgets]+=" tests/ui/grids"
 erlaubt[tests/support]="tests/support ui/zugang ui/widgets ui/grids settings dates"
 erlaubt[tests/install]="app"
-ohne_qt="$ohne_qt tests/dates tests/settings tests/ui/grids"
+# The test of the benchmarks' comparison reaches only that.
+erlaubt[tests/bench]="bench tests/bench"
+ohne_qt="$ohne_qt tests/dates tests/settings tests/ui/grids tests/bench"
 
 # The path without "." and "..", relative to the source root; empty when it
 # leaves the root.

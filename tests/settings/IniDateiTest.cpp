@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -594,17 +595,29 @@ TEST(IniDateiSperre, FremdeSperreIstNachKurzerZeitEinSchreibfehler) {
               "[Position]\r\nFormTop=1\r\nFormLeft=2\r\nFormHeight=3\r\nFormWidth=4\r\n");
 }
 
-// The threads of this process.
-std::size_t Threads() {
-    const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
-    return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+// The ids of this process's threads.
+std::set<std::string> Threads() {
+    std::set<std::string> ids;
+    for (const auto& t : std::filesystem::directory_iterator("/proc/self/task")) {
+        ids.insert(t.path().filename().string());
+    }
+    return ids;
+}
+
+// How many of the threads now running were not among `vorher`. An earlier
+// test's wait may still be ending while this one starts: only what this test
+// starts counts.
+std::size_t NeueThreads(const std::set<std::string>& vorher) {
+    std::size_t neu = 0;
+    for (const std::string& id : Threads()) neu += vorher.count(id) == 0 ? 1 : 0;
+    return neu;
 }
 
 TEST(IniDateiSperre, HoechstensEinWartenderThreadJeOrdner) {
     TScratchOrdner ordner;
     const std::string pfad = ordner / "data1.ini";
     Anlegen(pfad, BeispielData1);
-    const std::size_t vorher = Threads();
+    const std::set<std::string> vorher = Threads();
     TFremdeSperre sperre(ordner.Pfad());
     ASSERT_TRUE(sperre.Gesperrt());
     for (int versuch = 1; versuch <= 3; ++versuch) {
@@ -612,17 +625,17 @@ TEST(IniDateiSperre, HoechstensEinWartenderThreadJeOrdner) {
         EXPECT_EQ(Fehlertext(HauptfensterSpeichern, pfad, Fenster(1, 2, 3, 4)), Meldung(pfad));
         EXPECT_GE(std::chrono::steady_clock::now() - anfang, IniSperrWartezeit)
             << "each save still waits its time";
-        EXPECT_LE(Threads(), vorher + 1) << "after failed save " << versuch;
+        EXPECT_EQ(NeueThreads(vorher), 1u) << "after failed save " << versuch;
     }
     EXPECT_EQ(Inhalt(pfad), BeispielData1);
 
     // Once the lock is free, the one waiting thread takes it, lets it go and ends.
     sperre.Beenden();
     const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (Threads() > vorher && std::chrono::steady_clock::now() < ende) {
+    while (NeueThreads(vorher) > 0 && std::chrono::steady_clock::now() < ende) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    EXPECT_EQ(Threads(), vorher);
+    EXPECT_EQ(NeueThreads(vorher), 0u);
     EXPECT_EQ(Fehlertext(HauptfensterSpeichern, pfad, Fenster(1, 2, 3, 4)), "");
     EXPECT_EQ(Inhalt(pfad),
               "[Position]\r\nFormTop=1\r\nFormLeft=2\r\nFormHeight=3\r\nFormWidth=4\r\n");

@@ -25,11 +25,9 @@ for nummer in 1 2; do
         [ "$versuch" -lt 3 ] || fail "message $nummer stayed open"
     done
 done
-warten_auf '[ -n "$(hauptfenster)" ] && echo ja' ja || fail "no main window after the two messages"
+haupt=$(hauptfenster_finden --keine-meldung) || fail "no main window after the two messages"
 [ ! -e "$arbeit/prog/data1.ini" ] && [ ! -e "$arbeit/prog/data2.ini" ] ||
     fail "a settings file was created at start"
-haupt=$(hauptfenster)
-fenster_ruhig "$haupt" || fail "the main window did not settle"
 
 jahresknopf "$haupt"
 warten_auf '[ -n "$(jahresfenster)" ] && echo ja' ja || fail "the year window did not appear"
@@ -50,9 +48,7 @@ echo "first run: both messages, then data2.ini and data1.ini as expected"
 printf '[Position]\r\nFormTop=200\r\nFormLeft=300\r\nFormHeight=398\r\nFormWidth=500\r\n' >"$arbeit/prog/data1.ini"
 printf '[SpinEdit1]\r\nSpinwert=726\r\n[SpinEdit2]\r\nSpinwert=726\r\n[Position]\r\nFormTop=100\r\nFormLeft=400\r\nFormHeight=480\r\nFormWidth=640\r\n' >"$arbeit/prog/data2.ini"
 programm_starten "$programm"
-warten_auf '[ -n "$(hauptfenster)" ] && echo ja' ja || fail "no main window on the second start"
-haupt=$(hauptfenster)
-fenster_ruhig "$haupt" || fail "the main window did not settle"
+haupt=$(hauptfenster_finden --keine-meldung) || fail "no main window on the second start"
 # Compact: the month area of 256 pixels below the menu bar (the program counts
 # the fixed window's outer height as 306 whatever openbox draws around it).
 read -r x y w h < <(aussen "$haupt")

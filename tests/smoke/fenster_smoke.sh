@@ -29,11 +29,8 @@ printf '[Position]\r\nFormTop=137\r\nFormLeft=189\r\nFormHeight=350\r\nFormWidth
 (cd "$arbeit" && LC_ALL=de_DE.UTF-8 exec ./tagora) >"$arbeit/tagora.log" 2>&1 &
 programm_pid=$!
 
-fenster=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tagora4\.0$' | head -n1)
-if [ -z "$fenster" ]; then
-    echo "FAIL: no window titled Tagora4.0 appeared"; cat "$arbeit/tagora.log"; exit 1
-fi
-fenster_ruhig "$fenster" || { echo "FAIL: the window did not settle"; exit 1; }
+# (The program's output follows from the trap above.)
+fenster=$(hauptfenster_finden --keine-meldung) || { echo "FAIL: no main window appeared"; exit 1; }
 import -window root "$bild"
 echo "screenshot: $bild"
 

@@ -16,9 +16,7 @@ x_starten 1280x1024
 # Both settings files, so that no start-up message is shown.
 einstellungen_schreiben
 programm_starten "$programm"
-warten_auf '[ -n "$(hauptfenster)" ] && echo ja' ja || fail "no main window appeared"
-haupt=$(hauptfenster)
-fenster_ruhig "$haupt" || fail "the main window did not settle"
+haupt=$(hauptfenster_finden --keine-meldung) || fail "no main window appeared"
 jahresknopf "$haupt"
 warten_auf '[ -n "$(jahresfenster)" ] && echo ja' ja || fail "the year window did not appear"
 jahr=$(jahresfenster)

@@ -21,9 +21,7 @@ vorleserbus_starten
 if [ "$modus" = druck ]; then orca_starten info; else orca_starten all maus; fi
 
 programm_starten "$programm"
-warten_auf '[ -n "$(hauptfenster)" ] && echo ja' ja || fail "no main window appeared"
-haupt=$(hauptfenster)
-fenster_ruhig "$haupt" || fail "the main window did not settle"
+haupt=$(hauptfenster_finden --keine-meldung) || fail "no main window appeared"
 xdotool windowactivate --sync "$haupt" 2>/dev/null || true
 
 LC_ALL=de_DE.UTF-8 timeout 300 /usr/bin/python3 "$skript" "$modus" "$arbeit" "$haupt" ||

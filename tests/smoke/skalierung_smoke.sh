@@ -26,9 +26,7 @@ for faktor in ${SKALEN:-1 1.25 1.5 2}; do
         daten1 "$t1" "$l1" >"$arbeit/prog/data1.ini"
         daten2 "$t2" "$l2" "$h2" "$w2" >"$arbeit/prog/data2.ini"
         QT_SCALE_FACTOR=$faktor programm_starten "$programm"
-        warten_auf '[ -n "$(hauptfenster)" ] && echo ja' ja || fail "$faktor: no main window"
-        haupt=$(hauptfenster)
-        fenster_ruhig "$haupt" || fail "$faktor: the main window did not settle"
+        haupt=$(hauptfenster_finden --keine-meldung) || fail "$faktor: no main window"
         # The year-window button at client (90, 211) below the menu bar, in
         # device pixels: the compact client area is 256 logical pixels high.
         hoehe=$(xwininfo -id "$haupt" | awk '/Height:/ {print $2}')

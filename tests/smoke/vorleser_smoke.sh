@@ -17,9 +17,7 @@ einstellungen_schreiben 600 400 420 137
 # A session bus of our own, the accessibility bus and its registry on it.
 vorleserbus_starten
 programm_starten "$programm"
-warten_auf '[ -n "$(hauptfenster)" ] && echo ja' ja || fail "no main window appeared"
-haupt=$(hauptfenster)
-fenster_ruhig "$haupt" || fail "the main window did not settle"
+haupt=$(hauptfenster_finden --keine-meldung) || fail "no main window appeared"
 xdotool windowactivate --sync "$haupt" 2>/dev/null || true
 
 LC_ALL=de_DE.UTF-8 timeout 60 /usr/bin/python3 "$skript" || fail "the screen reader's view: see above"

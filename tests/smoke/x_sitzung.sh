@@ -15,8 +15,10 @@
 #   programm_starten PROGRAM  starts a copy in $arbeit/prog; sets $programm_pid
 #   programm_ende_abwarten    the program ends within 30 s with status 0
 #   fail TEXT             says FAIL with the program's output and exits 1
-#   hauptfenster_finden   the id of the main window, once it is shown; answers
-#                         the start-up messages of a missing settings file
+#   hauptfenster_finden [--keine-meldung]  the id of the main window, once it
+#                         is shown and still; answers the start-up messages of
+#                         a missing settings file, or fails at one with
+#                         --keine-meldung (where both files are in place)
 #   hauptfenster, jahresfenster, fenster_namens TITLE  visible windows' ids
 #   fenster_aussen ID / aussen ID  outer bounds "left top width height"
 #   fenster_bild ID FILE  a picture of a window with its frame
@@ -178,22 +180,33 @@ fenster_ruhig() {
 
 # The messages and the main window all carry the caption "Tagora4.0"; the
 # messages are dialogs and come first, while the main window is being created.
+# Each message is answered with Return and named on stderr; with
+# --keine-meldung, where both settings files are in place, a message fails the
+# wait instead. Fails too when the main window does not settle.
 hauptfenster_finden() {
-    local ende=$((SECONDS + 60)) id
+    local keine_meldung=0 ende=$((SECONDS + 60)) id
+    [ "${1:-}" != --keine-meldung ] || keine_meldung=1
     while [ "$SECONDS" -lt "$ende" ]; do
         for id in $(xdotool search --onlyvisible --name '^Tagora4\.0$' 2>/dev/null); do
             if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG; then
+                if [ "$keine_meldung" -eq 1 ]; then
+                    echo "a message at start, though both settings files are there" >&2
+                    return 1
+                fi
                 echo "confirming a message: $(xprop -id "$id" WM_NAME | cut -d= -f2-)" >&2
                 xdotool windowactivate --sync "$id" key Return 2>/dev/null || true
                 x11_warten 10 "! xdotool search --onlyvisible --name '^Tagora4\.0\$' 2>/dev/null | grep -qx $id" || true
-            else
-                fenster_ruhig "$id" || true
+            elif fenster_ruhig "$id"; then
                 echo "$id"
                 return 0
-            fi
+            elif xwininfo -id "$id" 2>/dev/null | grep -q IsViewable; then
+                echo "the main window did not settle" >&2
+                return 1
+            fi # else it went while we looked: look again
         done
         sleep 0.2
     done
+    echo "no main window within 60 s" >&2
     return 1
 }
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// A corner reads as (x, y) in a failure, not as its bytes.
+void PrintTo(const QPoint& p, std::ostream* os) { *os << "(" << p.x() << ", " << p.y() << ")"; }
+
 namespace {
 
 struct Umzug {
@@ -95,6 +100,47 @@ TEST(ErreichbareLageTest, EineUnerreichbareTitelleisteKommtAufDenBildschirm) {
         {"the big window as openbox placed it", einer, {-1996, 0}, {1026, 789}, {0, 0}},
         {"far off, as large as the screen", einer, {5000, 5000}, {1024, 768}, {0, 0}},
         {"narrower than the grip, wholly on", einer, {0, 0}, {100, 39}, {0, 0}},
+        // At each edge: exactly the grip on the screen, and one pixel less.
+        {"exactly the grip's width on the right: stays", einer, {888, 100}, {300, 350}, {888, 100}},
+        {"one pixel less on the right", einer, {889, 100}, {300, 350}, {1024 - 300, 100}},
+        {"exactly the grip's width on the left: stays",
+         einer,
+         {-164, 100},
+         {300, 350},
+         {-164, 100}},
+        {"one pixel less on the left", einer, {-165, 100}, {300, 350}, {0, 100}},
+        {"caption's top row at the screen's top: stays", einer, {100, 0}, {300, 350}, {100, 0}},
+        {"caption's top row one above the screen", einer, {100, -1}, {300, 350}, {100, 0}},
+        {"caption band's last row at the screen's bottom: stays",
+         einer,
+         {100, 768 - 39},
+         {300, 350},
+         {100, 768 - 39}},
+        {"caption band's last row one below the screen",
+         einer,
+         {100, 768 - 38},
+         {300, 350},
+         {100, 768 - 350}},
+        {"narrower than the grip, all of it on the right: stays",
+         einer,
+         {924, 100},
+         {100, 39},
+         {924, 100}},
+        {"narrower than the grip, one pixel off the right",
+         einer,
+         {925, 100},
+         {100, 39},
+         {924, 100}},
+        {"exactly the grip's width on the second screen's right: stays",
+         zwei,
+         {2304 - 136, 600},
+         {300, 350},
+         {2304 - 136, 600}},
+        {"one pixel less on the second screen's right",
+         zwei,
+         {2304 - 135, 600},
+         {300, 350},
+         {2304 - 300, 600}},
         {"on the second screen: stays", zwei, {1100, 900}, {300, 350}, {1100, 900}},
         {"off the second screen's bottom edge goes there",
          zwei,
