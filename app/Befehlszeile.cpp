@@ -8,6 +8,8 @@
 #include "dates/Datum.h"
 #include "dates/Feiertage.h"
 
+#include "app/Terminaltext.h"
+
 namespace {
 
 using TArgumente = std::span<const std::string_view>;
@@ -52,7 +54,9 @@ constexpr std::string_view Hilfe =
     "Die Fenster merken sich ihre Plätze in data1.ini und data2.ini: neben der\n"
     "Programmdatei, wenn deren Ordner beschreibbar ist, sonst in\n"
     "$XDG_CONFIG_HOME/tagora/ (ohne absolutes XDG_CONFIG_HOME in ~/.config/tagora/).\n"
-    "Die Tasten beider Fenster beschreibt die Handbuchseite: man tagora\n";
+    "Die Tasten beider Fenster beschreibt die Handbuchseite: man tagora\n"
+    "Ohne grafische Anzeige (X11: DISPLAY, Wayland: WAYLAND_DISPLAY) endet tagora\n"
+    "mit einer Meldung und dem Rückgabewert 3.\n";
 
 std::string Aufruf() {
     std::string text = "Aufruf: tagora [--help | --version]\n";
@@ -60,17 +64,6 @@ std::string Aufruf() {
         text.append("       tagora ").append(o.Name).append(" ").append(o.Werte).append("\n");
     }
     return text;
-}
-
-// An argument as the terminal may show it: control characters, which could
-// move the cursor or change colours, as "?".
-std::string Zeigbar(std::string_view argument) {
-    std::string aus(argument);
-    for (char& c : aus) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F) c = '?';
-    }
-    return aus;
 }
 
 TBefehlszeilenAntwort Fehler(std::string meldung) {

@@ -22,47 +22,6 @@
 
 namespace {
 
-// File names are bytes; the message must be UTF-8, so a byte that starts no
-// valid sequence shows as U+FFFD.
-std::string AlsUtf8(std::string_view text) {
-    std::string aus;
-    aus.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        std::size_t laenge = 0;
-        unsigned char min2 = 0x80, max2 = 0xBF;
-        if (b < 0x80) {
-            laenge = 1;
-        } else if (b >= 0xC2 && b <= 0xDF) {
-            laenge = 2;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            laenge = 3;
-            if (b == 0xE0) min2 = 0xA0;  // no overlong forms
-            if (b == 0xED) max2 = 0x9F;  // no surrogates
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            laenge = 4;
-            if (b == 0xF0) min2 = 0x90;
-            if (b == 0xF4) max2 = 0x8F;  // nothing above U+10FFFF
-        }
-        bool gueltig = laenge > 0 && i + laenge <= text.size();
-        for (std::size_t k = 1; gueltig && k < laenge; ++k) {
-            const auto f = static_cast<unsigned char>(text[i + k]);
-            const unsigned char lo = (k == 1) ? min2 : 0x80;
-            const unsigned char hi = (k == 1) ? max2 : 0xBF;
-            gueltig = f >= lo && f <= hi;
-        }
-        if (gueltig) {
-            aus.append(text.substr(i, laenge));
-            i += laenge;
-        } else {
-            aus.append("\xEF\xBF\xBD");
-            ++i;
-        }
-    }
-    return aus;
-}
-
 // At most IniDateiGroesseMax bytes; false when there is more (a file that grew
 // after its size was looked at, or one whose size says nothing).
 bool AllesLesen(TDateioperationen& ops, int fd, std::string& inhalt) {
@@ -96,7 +55,7 @@ bool AllesSchreiben(TDateioperationen& ops, int fd, std::string_view text) {
 }
 
 // The whole file, if it is a regular file of at most IniDateiGroesseMax bytes
-// that can be read. O_NONBLOCK, so that a FIFO of that name does not hold us up.
+// of 8-bit text that can be read. O_NONBLOCK, so that a FIFO of that name does not hold us up.
 TIniLesestand DateiLesen(TDateioperationen& ops, const std::string& pfad, std::string& inhalt,
                          struct stat& status) {
     inhalt.clear();
@@ -104,7 +63,7 @@ TIniLesestand DateiLesen(TDateioperationen& ops, const std::string& pfad, std::s
     if (fd < 0) return errno == ENOENT ? TIniLesestand::Fehlt : TIniLesestand::Fehler;
     const bool gut = ops.Status(fd, &status) == 0 && S_ISREG(status.st_mode) &&
                      static_cast<std::uintmax_t>(status.st_size) <= IniDateiGroesseMax &&
-                     AllesLesen(ops, fd, inhalt);
+                     AllesLesen(ops, fd, inhalt) && IniTextLesbar(inhalt);
     ops.Schliessen(fd);
     if (!gut) {
         inhalt.clear();
@@ -140,7 +99,8 @@ std::map<TOrdnerKennung, std::shared_ptr<TWarten>>& Wartende() {
 // Starts the wait for the lock of the folder's description (a copy of fd, so
 // that the lock is ours); the thread releases it again if the wait has been
 // given up by the time it gets it.
-std::shared_ptr<TWarten> WartenBeginnen(int fd, const TOrdnerKennung& kennung) {
+std::shared_ptr<TWarten> WartenBeginnen(TDateioperationen& ops, int fd,
+                                        const TOrdnerKennung& kennung) {
     const int kopie = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (kopie < 0) return nullptr;
     auto w = std::make_shared<TWarten>();
@@ -148,29 +108,39 @@ std::shared_ptr<TWarten> WartenBeginnen(int fd, const TOrdnerKennung& kennung) {
         const std::lock_guard<std::mutex> sperre(WartendeSperre());
         Wartende()[kennung] = w;
     }
-    std::thread([kopie, w, kennung] {
+    const auto austragen = [w, kennung] {
+        const std::lock_guard<std::mutex> sperre(WartendeSperre());
+        const auto it = Wartende().find(kennung);
+        if (it != Wartende().end() && it->second == w) Wartende().erase(it);
+    };
+    const auto warten = [kopie, w, austragen] {
         int r = 0;
         while ((r = ::flock(kopie, LOCK_EX)) != 0 && errno == EINTR) {
         }
-        {
-            const std::lock_guard<std::mutex> sperre(WartendeSperre());
-            const auto it = Wartende().find(kennung);
-            if (it != Wartende().end() && it->second == w) Wartende().erase(it);
-        }
+        austragen();
         const std::lock_guard<std::mutex> sperre(w->m);
         w->fertig = true;
         w->gesperrt = r == 0;
         if (w->aufgegeben && r == 0) ::flock(kopie, LOCK_UN);
         ::close(kopie);
         w->fertigMeldung.notify_all();
-    }).detach();
+    };
+    try {
+        ops.FadenStarten(warten);
+    } catch (...) {
+        // No thread to be had (the user's process limit): no wait, and no
+        // entry that a later save would wait for in vain.
+        austragen();
+        ::close(kopie);
+        return nullptr;
+    }
     return w;
 }
 
 // Waits at most `zeit` for the lock on the folder, in the order in which the
 // system grants it: trying again and again could starve behind a writer that
 // takes the lock again at once.
-bool SperreAbwarten(int fd, std::chrono::milliseconds zeit) {
+bool SperreAbwarten(TDateioperationen& ops, int fd, std::chrono::milliseconds zeit) {
     const auto ende = std::chrono::steady_clock::now() + zeit;
     struct stat status {};
     if (::fstat(fd, &status) != 0) return false;
@@ -194,7 +164,7 @@ bool SperreAbwarten(int fd, std::chrono::milliseconds zeit) {
         if (errno != EWOULDBLOCK) return false;
     }
 
-    const std::shared_ptr<TWarten> w = WartenBeginnen(fd, kennung);
+    const std::shared_ptr<TWarten> w = WartenBeginnen(ops, fd, kennung);
     if (!w) return false;
     std::unique_lock<std::mutex> sperre(w->m);
     if (!w->fertigMeldung.wait_until(sperre, ende, [&w] { return w->fertig; })) {
@@ -236,6 +206,15 @@ int TDateioperationen::Sync(int fd) { return ::fsync(fd); }
 int TDateioperationen::Schliessen(int fd) { return ::close(fd); }
 int TDateioperationen::Umbenennen(const char* alt, const char* neu) { return ::rename(alt, neu); }
 int TDateioperationen::Loeschen(const char* pfad) { return ::unlink(pfad); }
+int TDateioperationen::Schreibrecht(const char* pfad) {
+    return ::faccessat(AT_FDCWD, pfad, W_OK, AT_EACCESS);
+}
+int TDateioperationen::BesitzerSetzen(int fd, uid_t besitzer, gid_t gruppe) {
+    return ::fchown(fd, besitzer, gruppe);
+}
+void TDateioperationen::FadenStarten(std::function<void()> arbeit) {
+    std::thread(std::move(arbeit)).detach();
+}
 
 TDateioperationen& PosixDateioperationen() {
     static TDateioperationen ops;
@@ -301,7 +280,7 @@ void TIniFile::Sperren() {
             return;
         }
         // Another writer holds it: wait for it, a short time at most.
-        frei = fehler == EWOULDBLOCK && SperreAbwarten(ordnerFd_, IniSperrWartezeit);
+        frei = fehler == EWOULDBLOCK && SperreAbwarten(ops_, ordnerFd_, IniSperrWartezeit);
     }
     if (frei) {
         gesperrt_ = true;
@@ -326,6 +305,17 @@ void TIniFile::AlteNeuDateienLoeschen() const {
         }
     }
     ::closedir(d);
+}
+
+bool TIniFile::BesitzBehalten(int fd, const struct stat& alt) const {
+    const bool fremderBesitzer = alt.st_uid != ::geteuid();
+    if (!fremderBesitzer && alt.st_gid == ::getegid()) return true;
+    // Only root may give a file to another user; a user may give it to a group
+    // of their own.
+    if (ops_.BesitzerSetzen(fd, alt.st_uid, alt.st_gid) == 0) return true;
+    // Another user's file would become ours. Another group is harmless only
+    // where the group has no other rights than everyone.
+    return !fremderBesitzer && ((alt.st_mode >> 3) & 07) == (alt.st_mode & 07);
 }
 
 void TIniFile::WerteSchreiben(const std::vector<TIniEintrag>& eintraege) {
@@ -369,6 +359,8 @@ void TIniFile::WriteInteger(std::string_view abschnitt, std::string_view schlues
     if (stand_ == TIniLesestand::Fehler) throw EIniSchreibfehler(pfad_);
     const bool vorhanden = stand_ == TIniLesestand::Gelesen;
     const struct stat& alt = status_;
+    // The new file would replace one that we may not write ourselves.
+    if (vorhanden && ops_.Schreibrecht(ziel_.c_str()) != 0) throw EIniSchreibfehler(pfad_);
     std::string neu = IniWertEintragen(inhalt_, abschnitt, schluessel, std::to_string(wert));
     // Larger than the limit, it would read as empty at the next load.
     if (neu.size() > IniDateiGroesseMax) throw EIniSchreibfehler(pfad_);
@@ -383,15 +375,8 @@ void TIniFile::WriteInteger(std::string_view abschnitt, std::string_view schlues
     }
     if (fd < 0) throw EIniSchreibfehler(pfad_);
 
-    bool gut = true;
-    if (vorhanden) {
-        if (alt.st_uid != ::geteuid() || alt.st_gid != ::getegid()) {
-            // Only root may give the file back to its owner; otherwise it stays ours.
-            if (::fchown(fd, alt.st_uid, alt.st_gid) != 0) {
-            }
-        }
-        gut = ops_.RechteSetzen(fd, alt.st_mode & 07777) == 0;
-    }
+    bool gut = !vorhanden || BesitzBehalten(fd, alt);
+    if (vorhanden) gut = gut && ops_.RechteSetzen(fd, alt.st_mode & 07777) == 0;
     gut = gut && AllesSchreiben(ops_, fd, neu) && ops_.Sync(fd) == 0;
     gut = (ops_.Schliessen(fd) == 0) && gut;
     gut = gut && ops_.Umbenennen(temp.c_str(), ziel_.c_str()) == 0;

@@ -52,6 +52,14 @@ public:
     virtual int Schliessen(int fd);
     virtual int Umbenennen(const char* alt, const char* neu);
     virtual int Loeschen(const char* pfad);
+    // 0 when this process may write the file, judged by the kernel with the
+    // effective ids (faccessat with AT_EACCESS): it knows root, ACLs and
+    // read-only mounts.
+    virtual int Schreibrecht(const char* pfad);
+    virtual int BesitzerSetzen(int fd, uid_t besitzer, gid_t gruppe);
+    // Runs the work on a thread of its own, detached; raises std::system_error
+    // when the system gives no thread.
+    virtual void FadenStarten(std::function<void()> arbeit);
 };
 
 TDateioperationen& PosixDateioperationen();
@@ -72,8 +80,10 @@ enum class TIniLesestand { Gelesen, Fehlt, Fehler };
 
 // One settings file, opened for one load or one save.
 //
-// Reading never fails: a missing file, one that cannot be read, or one larger
-// than IniDateiGroesseMax, reads as a file without any key. The file is read
+// Reading never fails: a missing file, one that cannot be read, one larger
+// than IniDateiGroesseMax, or one in another encoding than 8-bit text (UTF-16
+// or UTF-32, NUL bytes), reads as a file without any key. A UTF-8 byte-order
+// mark at its start is read as such and kept. The file is read
 // once per object: at the first ReadInteger, or at the first WriteInteger once
 // the lock is held.
 //
@@ -81,7 +91,7 @@ enum class TIniLesestand { Gelesen, Fehlt, Fehler };
 // text read, writes a new file beside it (".<name>.neu-XXXXXX"), flushes it to disk,
 // renames it over the file and flushes the folder. A crash at any moment leaves
 // the old or the new file, never a mix; an existing file keeps its permissions
-// (and, where we may, its owner), a new one gets 0666 less the umask. A file
+// and its owner, a new one gets 0666 less the umask. A file
 // reached through a symbolic link is written where the link points, and the
 // link stays (a link that points nowhere is replaced by the file).
 //
@@ -98,10 +108,15 @@ enum class TIniLesestand { Gelesen, Fehlt, Fehler };
 // may be written but not opened (no read permission), writing goes on without
 // one.
 //
-// A file that cannot be read, or is larger than IniDateiGroesseMax, is never
-// written: its other lines would be lost. Nor is a file written larger than
-// IniDateiGroesseMax (a file with LF line ends grows by a byte for each line
-// written): it could not be read back.
+// The replacement is no way around the file's own rights: a file this process
+// may not write is not written, nor one whose owner it cannot keep (another
+// user's file that the mode lets us write), nor one whose group it cannot keep
+// where the group has rights of its own.
+//
+// A file that cannot be read, is larger than IniDateiGroesseMax or is no 8-bit
+// text (IniTextLesbar) is never written: its other lines would be lost. Nor is a file written
+// larger than IniDateiGroesseMax (a file with LF line ends grows by a byte for each line written):
+// it could not be read back.
 //
 // On any failure the earlier file stays as it was, the new file is removed and
 // EIniSchreibfehler is raised; values written before stay written. Only when
@@ -130,6 +145,9 @@ private:
     void Sperren();
     void AlteNeuDateienLoeschen() const;
     void Laden() const;
+    // Gives the new file the owner and group of the old one; false where that
+    // cannot be done and must not be left undone.
+    bool BesitzBehalten(int fd, const struct stat& alt) const;
 
     std::string pfad_;    // as given; the error names it
     std::string ziel_;    // the file really written (links followed)

@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+
 bool IstLeer(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
 std::string_view Getrimmt(std::string_view s) {
@@ -36,7 +38,8 @@ struct TZeile {
 // Walks the text line by line.
 class TZeilenleser {
 public:
-    explicit TZeilenleser(std::string_view inhalt) : inhalt_(inhalt) {}
+    explicit TZeilenleser(std::string_view inhalt)
+        : inhalt_(inhalt), pos_(inhalt.starts_with(Utf8Bom) ? Utf8Bom.size() : 0) {}
 
     bool Naechste(TZeile& z) {
         if (pos_ >= inhalt_.size()) return false;
@@ -74,7 +77,7 @@ public:
 
 private:
     std::string_view inhalt_;
-    std::size_t pos_ = 0;
+    std::size_t pos_;
 };
 
 // Where a key lies, or where it would go.
@@ -201,9 +204,55 @@ std::string IniWertEintragen(std::string_view inhalt, std::string_view abschnitt
         neu.append(inhalt.substr(f.LetzteZeile.Naechste));
     } else {
         neu.append(inhalt);
-        if (!inhalt.empty() && inhalt.back() != '\n' && inhalt.back() != '\r') neu.append("\r\n");
+        const bool ohneZeilen = inhalt.empty() || inhalt == Utf8Bom;
+        if (!ohneZeilen && inhalt.back() != '\n' && inhalt.back() != '\r') neu.append("\r\n");
         neu.append("[").append(abschnitt).append("]\r\n");
         neu.append(schluessel).append("=").append(wert).append("\r\n");
     }
     return neu;
+}
+
+bool IniTextLesbar(std::string_view inhalt) {
+    // UTF-32 LE starts like UTF-16 LE; both marks cover it.
+    return inhalt.find('\0') == std::string_view::npos && !inhalt.starts_with("\xFF\xFE") &&
+           !inhalt.starts_with("\xFE\xFF");
+}
+
+std::string AlsUtf8(std::string_view text) {
+    std::string aus;
+    aus.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        std::size_t laenge = 0;
+        unsigned char min2 = 0x80, max2 = 0xBF;
+        if (b < 0x80) {
+            laenge = 1;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            laenge = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            laenge = 3;
+            if (b == 0xE0) min2 = 0xA0;  // no overlong forms
+            if (b == 0xED) max2 = 0x9F;  // no surrogates
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            laenge = 4;
+            if (b == 0xF0) min2 = 0x90;
+            if (b == 0xF4) max2 = 0x8F;  // nothing above U+10FFFF
+        }
+        bool gueltig = laenge > 0 && i + laenge <= text.size();
+        for (std::size_t k = 1; gueltig && k < laenge; ++k) {
+            const auto f = static_cast<unsigned char>(text[i + k]);
+            const unsigned char lo = (k == 1) ? min2 : 0x80;
+            const unsigned char hi = (k == 1) ? max2 : 0xBF;
+            gueltig = f >= lo && f <= hi;
+        }
+        if (gueltig) {
+            aus.append(text.substr(i, laenge));
+            i += laenge;
+        } else {
+            aus.append("\xEF\xBF\xBD");
+            ++i;
+        }
+    }
+    return aus;
 }

@@ -3,6 +3,8 @@
 //
 // How a file is read (the rules of the operating system's profile functions
 // where our files leave a choice):
+// - A UTF-8 byte-order mark at the start of the text is no part of its first
+//   line; it stays where it is when a value is written.
 // - Lines end at CR LF, at LF or at a CR alone; blanks at either end of a line
 //   are not part of what the line says. Files with LF-only or CR-only line
 //   ends, or whose last line has no line end, read the same as CR LF files.
@@ -36,6 +38,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+// False for a text that is no 8-bit text at all: one with a NUL byte or one
+// that starts with a UTF-16 or UTF-32 byte-order mark. Such a file is no
+// settings file this reader understands, and writing into it would spoil it.
+bool IniTextLesbar(std::string_view inhalt);
+
+// The bytes as UTF-8 text: each byte that starts no valid UTF-8 sequence (no
+// overlong forms, no surrogates, nothing above U+10FFFF) becomes U+FFFD.
+std::string AlsUtf8(std::string_view text);
 
 // Longest value text that is read; the rest of a longer value is ignored.
 inline constexpr std::size_t IniWertLaengeMax = 2047;

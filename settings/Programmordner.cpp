@@ -42,11 +42,11 @@ std::string HeimOrdner() {
 
 }  // namespace
 
-std::string ProgrammOrdner() {
+std::string ProgrammOrdner(const char* programmDatei) {
     // The kernel's link names the program file itself, whatever link or
     // relative path it was started through; realpath also resolves links in
     // the folders above it.
-    char* echt = ::realpath("/proc/self/exe", nullptr);
+    char* echt = ::realpath(programmDatei, nullptr);
     if (echt == nullptr) throw std::runtime_error("Der Ordner des Programms ist nicht zu finden");
     std::string pfad(echt);
     std::free(echt);

@@ -7,8 +7,10 @@
 
 // The folder of the running program file with links followed, ending in "/".
 // Never the working directory; the folder is not created. Raises
-// std::runtime_error when the system does not tell the program file.
-std::string ProgrammOrdner();
+// std::runtime_error when the system does not tell the program file (no /proc,
+// a path longer than PATH_MAX). programmDatei: the kernel's link to it, or
+// another path for tests.
+std::string ProgrammOrdner(const char* programmDatei = "/proc/self/exe");
 
 // True when this process may create and rename files in the folder, judged by
 // the kernel with the effective ids as a write would be: root may write any

@@ -3,7 +3,9 @@
 #include "settings/IniDatei.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/mount.h>
@@ -14,10 +16,14 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <exception>
 #include <filesystem>
+#include <new>
 #include <set>
 #include <string>
+#include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Ordner.h"
@@ -125,6 +131,203 @@ TEST(IniDatei, MeldungIstUtf8) {
     EXPECT_STREQ(EIniSchreibfehler("/opt/\xE4\xC3/data1.ini").what(),
                  "In /opt/\xEF\xBF\xBD\xEF\xBF\xBD/data1.ini kann nicht geschrieben werden");
     EXPECT_EQ(EIniSchreibfehler("/opt/\xE4/data1.ini").Pfad(), "/opt/\xE4/data1.ini");
+}
+
+// The real calls, except that the file's owner and group read as given, and
+// that the right to write the file and the owner to keep are the given answers
+// (0 or an errno), as the kernel gives them to a user who is not root.
+class TFremdeRechte : public TDateioperationen {
+public:
+    TFremdeRechte(uid_t besitzer, gid_t gruppe, int schreibrecht, int besitzerSetzen)
+        : besitzer_(besitzer),
+          gruppe_(gruppe),
+          schreibrecht_(schreibrecht),
+          besitzerSetzen_(besitzerSetzen) {}
+
+    int Status(int fd, struct stat* status) override {
+        const int r = TDateioperationen::Status(fd, status);
+        if (r == 0 && S_ISREG(status->st_mode)) {
+            status->st_uid = besitzer_;
+            status->st_gid = gruppe_;
+        }
+        return r;
+    }
+    int Schreibrecht(const char*) override { return Antwort(schreibrecht_); }
+    int BesitzerSetzen(int, uid_t besitzer, gid_t gruppe) override {
+        gesetzt_ = {besitzer, gruppe};
+        return Antwort(besitzerSetzen_);
+    }
+    std::pair<uid_t, gid_t> Gesetzt() const { return gesetzt_; }
+
+private:
+    static int Antwort(int fehler) {
+        if (fehler == 0) return 0;
+        errno = fehler;
+        return -1;
+    }
+    uid_t besitzer_;
+    gid_t gruppe_;
+    int schreibrecht_;
+    int besitzerSetzen_;
+    std::pair<uid_t, gid_t> gesetzt_{static_cast<uid_t>(-1), static_cast<gid_t>(-1)};
+};
+
+// A file the user may not write, or whose owner a save could not keep, stays
+// as it is, with its rights and owner, and the save gets the write error: the
+// replacement by a new file is no way around the file's own rights.
+TEST(IniDateiRechte, WasDerBenutzerNichtSchreibenDarfBleibtWieEsIst) {
+    const uid_t ich = ::geteuid();
+    const gid_t meine = ::getegid();
+    const uid_t anderer = ich + 1000;
+    const gid_t andere = meine + 1000;
+    struct Fall {
+        const char* name;
+        mode_t rechte;
+        uid_t besitzer;
+        gid_t gruppe;
+        int schreibrecht;    // what the kernel says to writing the file
+        int besitzerSetzen;  // what it says to giving the new file that owner
+        bool geschrieben;
+    };
+    const Fall faelle[] = {
+        {"own file 0444", 0444, ich, meine, EACCES, 0, false},
+        {"another user's 0644", 0644, anderer, andere, EACCES, EPERM, false},
+        {"another user's 0666, owner not to be kept", 0666, anderer, andere, 0, EPERM, false},
+        {"own file, another group with rights of its own", 0664, ich, andere, 0, EPERM, false},
+        {"own file, another group without rights of its own", 0644, ich, andere, 0, EPERM, true},
+        {"on a read-only file system", 0644, ich, meine, EROFS, 0, false},
+        {"own file 0600", 0600, ich, meine, 0, EPERM, true},
+    };
+    const std::string alt = "[Position]\r\nFormTop=1\r\n";
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TScratchOrdner ordner;
+        const std::string pfad = ordner / "data1.ini";
+        Anlegen(pfad, alt);
+        ASSERT_EQ(::chmod(pfad.c_str(), f.rechte), 0);
+        TFremdeRechte ops(f.besitzer, f.gruppe, f.schreibrecht, f.besitzerSetzen);
+        EXPECT_EQ(FormTopSchreiben(pfad, 2, ops), f.geschrieben ? "" : Meldung(pfad));
+        EXPECT_EQ(Inhalt(pfad), f.geschrieben ? "[Position]\r\nFormTop=2\r\n" : alt);
+        EXPECT_EQ(Rechte(pfad), f.rechte);
+        EXPECT_EQ(Namen(ordner.Pfad()), Namensliste{"data1.ini"}) << "no new file left";
+        if (f.besitzer != ich || f.gruppe != meine) {
+            if (f.schreibrecht == 0) {
+                EXPECT_EQ(ops.Gesetzt(), std::make_pair(f.besitzer, f.gruppe))
+                    << "the new file was to get the old owner";
+            }
+        } else {
+            EXPECT_EQ(ops.Gesetzt().first, static_cast<uid_t>(-1)) << "nothing to give back";
+        }
+    }
+}
+
+// The same as a user who is not root, with the kernel's own rights: root may
+// write any file, so a process of its own takes another user's ids.
+TEST(IniDateiRechte, AlsAndererBenutzerMitDenRechtenDesKernels) {
+    const passwd* niemand = ::getpwnam("nobody");
+    if (niemand == nullptr) GTEST_SKIP() << "no user nobody";
+    const bool root = ::geteuid() == 0;
+    struct Fall {
+        const char* name;
+        mode_t rechte;
+        bool seine;  // the file belongs to the user who saves, else to root
+        bool geschrieben;
+    };
+    const Fall faelle[] = {
+        {"own file 0444", 0444, true, false},
+        {"root's 0644", 0644, false, false},
+        {"own file 0644", 0644, true, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (!root && !f.seine) continue;  // only root can make a file root's
+        TScratchOrdner ordner;
+        ASSERT_EQ(::chmod(ordner.Pfad().c_str(), 0777), 0);  // a folder the user may write
+        const std::string pfad = ordner / "data1.ini";
+        const std::string alt = "[Position]\r\nFormTop=1\r\n";
+        Anlegen(pfad, alt);
+        ASSERT_EQ(::chmod(pfad.c_str(), f.rechte), 0);
+        const uid_t besitzer = root && f.seine ? niemand->pw_uid : ::geteuid();
+        const gid_t gruppe = root && f.seine ? niemand->pw_gid : ::getegid();
+        if (root && f.seine) {
+            ASSERT_EQ(::chown(pfad.c_str(), besitzer, gruppe), 0);
+        }
+        int rohr[2];
+        ASSERT_EQ(::pipe(rohr), 0);
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            ::close(rohr[0]);
+            if (root && (::setgroups(0, nullptr) != 0 || ::setgid(niemand->pw_gid) != 0 ||
+                         ::setuid(niemand->pw_uid) != 0)) {
+                ::_exit(3);
+            }
+            std::string text;
+            try {
+                TIniFile ini(pfad);
+                ini.WriteInteger("Position", "FormTop", 2);
+            } catch (const std::exception& e) {
+                text = e.what();
+            }
+            const bool gut =
+                ::write(rohr[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+            ::_exit(gut ? 0 : 4);
+        }
+        ::close(rohr[1]);
+        std::string gesagt;
+        std::array<char, 512> puffer{};
+        for (ssize_t n = 0; (n = ::read(rohr[0], puffer.data(), puffer.size())) > 0;) {
+            gesagt.append(puffer.data(), static_cast<std::size_t>(n));
+        }
+        ::close(rohr[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(gesagt, f.geschrieben ? "" : Meldung(pfad));
+        EXPECT_EQ(Inhalt(pfad), f.geschrieben ? "[Position]\r\nFormTop=2\r\n" : alt);
+        struct stat s {};
+        ASSERT_EQ(::stat(pfad.c_str(), &s), 0);
+        EXPECT_EQ(s.st_mode & 07777, f.rechte);
+        EXPECT_EQ(s.st_uid, besitzer) << "the owner stays";
+        EXPECT_EQ(s.st_gid, gruppe);
+    }
+}
+
+// A file in another encoding is no settings file of ours: it reads as empty
+// and a save leaves it byte for byte, with the write error. A UTF-8 byte-order
+// mark is read as what it is and stays.
+TEST(IniDatei, ByteOrderMarks) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string utf16le = std::string("\xFF\xFE", 2) + std::string("[\0P\0]\0\r\0\n\0", 10);
+    const std::string utf16be = std::string("\xFE\xFF", 2) + std::string("\0[\0P\0]\0\r\0\n", 10);
+    struct Fall {
+        const char* name;
+        std::string inhalt;
+        int gelesen;         // FormTop as read (default 50)
+        std::string danach;  // after a save of FormTop=2, empty: unchanged
+    };
+    const Fall faelle[] = {
+        {"UTF-8 mark before the section", bom + "[Position]\r\nFormTop=5\r\n", 5,
+         bom + "[Position]\r\nFormTop=2\r\n"},
+        {"UTF-8 mark before a comment", bom + ";x\r\n[Position]\nFormTop=5\n", 5,
+         bom + ";x\r\n[Position]\nFormTop=2\r\n"},
+        {"UTF-8 mark alone", bom, 50, bom + "[Position]\r\nFormTop=2\r\n"},
+        {"UTF-16 LE", utf16le, 50, ""},
+        {"UTF-16 BE", utf16be, 50, ""},
+        {"UTF-32 LE", std::string("\xFF\xFE\0\0[\0\0\0", 8), 50, ""},
+        {"a NUL byte in 8-bit text", std::string("[Position]\r\nFormTop=5\r\n\0", 24), 50, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TScratchOrdner ordner;
+        const std::string pfad = ordner / "data1.ini";
+        Anlegen(pfad, f.inhalt);
+        EXPECT_EQ(TIniFile(pfad).ReadInteger("position", "formtop", 50), f.gelesen);
+        EXPECT_EQ(FormTopSchreiben(pfad, 2), f.danach.empty() ? Meldung(pfad) : "");
+        EXPECT_EQ(Inhalt(pfad), f.danach.empty() ? f.inhalt : f.danach);
+        EXPECT_EQ(Namen(ordner.Pfad()), Namensliste{"data1.ini"});
+    }
 }
 
 enum class TSchritt {
@@ -639,6 +842,60 @@ TEST(IniDateiSperre, HoechstensEinWartenderThreadJeOrdner) {
     EXPECT_EQ(Fehlertext(HauptfensterSpeichern, pfad, Fenster(1, 2, 3, 4)), "");
     EXPECT_EQ(Inhalt(pfad),
               "[Position]\r\nFormTop=1\r\nFormLeft=2\r\nFormHeight=3\r\nFormWidth=4\r\n");
+}
+
+// Starts no thread, as the system does at the user's process limit.
+class TKeinFaden : public TDateioperationen {
+public:
+    explicit TKeinFaden(std::exception_ptr fehler) : fehler_(std::move(fehler)) {}
+    void FadenStarten(std::function<void()>) override { std::rethrow_exception(fehler_); }
+
+private:
+    std::exception_ptr fehler_;
+};
+
+// No thread for the wait: the save fails at once with the program's own write
+// error, and leaves nothing behind that a later save would wait for.
+TEST(IniDateiSperre, OhneThreadFuerDasWartenDerSchreibfehler) {
+    const std::exception_ptr fehler[] = {
+        std::make_exception_ptr(
+            std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again))),
+        std::make_exception_ptr(std::bad_alloc()),
+    };
+    for (const std::exception_ptr& f : fehler) {
+        TScratchOrdner ordner;
+        const std::string pfad = ordner / "data1.ini";
+        Anlegen(pfad, BeispielData1);
+        const std::size_t vorher = Threads();
+        TFremdeSperre sperre(ordner.Pfad());
+        ASSERT_TRUE(sperre.Gesperrt());
+        TKeinFaden ops(f);
+        std::string gesagt;
+        try {
+            HauptfensterSpeichern(pfad, Fenster(1, 2, 3, 4), ops);
+        } catch (const std::exception& e) {
+            gesagt = e.what();
+            EXPECT_NE(dynamic_cast<const EIniSchreibfehler*>(&e), nullptr) << e.what();
+        }
+        EXPECT_EQ(gesagt, Meldung(pfad));
+        EXPECT_EQ(Threads(), vorher);
+        EXPECT_EQ(Inhalt(pfad), BeispielData1);
+
+        // A lock held a moment at the next save is waited for as always: no
+        // wait of the failed save is left that the next one would wait on.
+        sperre.Beenden();
+        const int kurz = ::open(ordner.Pfad().c_str(), O_RDONLY | O_DIRECTORY);
+        ASSERT_GE(kurz, 0);
+        ASSERT_EQ(::flock(kurz, LOCK_EX), 0);
+        std::thread freigeben([kurz] {
+            std::this_thread::sleep_for(IniSperrWartezeit / 10);
+            ::close(kurz);
+        });
+        EXPECT_EQ(Fehlertext(HauptfensterSpeichern, pfad, Fenster(1, 2, 3, 4)), "");
+        freigeben.join();
+        EXPECT_EQ(Inhalt(pfad),
+                  "[Position]\r\nFormTop=1\r\nFormLeft=2\r\nFormHeight=3\r\nFormWidth=4\r\n");
+    }
 }
 
 TEST(IniDateiSperre, EineKurzGehalteneSperreWirdAbgewartet) {

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <exception>
 
 #include "dates/Datumskern.h"
 #include "settings/Programmordner.h"
@@ -186,15 +187,19 @@ void TForm1::FormCreate() {
 void TForm1::FormShow() { UpDown1->SetPosition(TextZuZahl(Edit4->text())); }
 
 void TForm1::FormClose() {
-    // Once a close has shown the write error, the next one ends the program
-    // without writing: a file that cannot be written must not keep the user
-    // from quitting, and it stays as it was.
-    if (schreibfehler_) return;
+    // A close that could not save shows the error and keeps the window open.
+    // The next close tries once more and ends the program either way: a
+    // failure that has passed (a lock let go) still saves the position, and
+    // one that stays (a file or folder that cannot be written, a program
+    // folder that cannot be found) never keeps the user from quitting; the
+    // error is shown once more and the file stays as it was.
+    const bool letzterVersuch = schliessenFehlgeschlagen_;
     try {
         HauptfensterSpeichern(EinstellungsDatei(), FensterBindung(*this));
-    } catch (const EIniSchreibfehler&) {
-        schreibfehler_ = true;
-        throw;
+    } catch (...) {
+        schliessenFehlgeschlagen_ = true;
+        if (!letzterVersuch) throw;
+        HandlerAusfuehren([fehler = std::current_exception()] { std::rethrow_exception(fehler); });
     }
 }
 

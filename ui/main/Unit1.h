@@ -123,7 +123,7 @@ private:
 
     bool Eingeklappt = false;
     TMeldung Meldungsanzeige;
-    bool schreibfehler_ = false;  // a close failed to write data1.ini
+    bool schliessenFehlgeschlagen_ = false;  // a close failed to save data1.ini
 };
 
 // Opens the button's context menu at its point (2, 2).
