@@ -866,7 +866,7 @@ TEST(IniDateiSperre, OhneThreadFuerDasWartenDerSchreibfehler) {
         TScratchOrdner ordner;
         const std::string pfad = ordner / "data1.ini";
         Anlegen(pfad, BeispielData1);
-        const std::size_t vorher = Threads();
+        const std::set<std::string> vorher = Threads();
         TFremdeSperre sperre(ordner.Pfad());
         ASSERT_TRUE(sperre.Gesperrt());
         TKeinFaden ops(f);
@@ -878,7 +878,7 @@ TEST(IniDateiSperre, OhneThreadFuerDasWartenDerSchreibfehler) {
             EXPECT_NE(dynamic_cast<const EIniSchreibfehler*>(&e), nullptr) << e.what();
         }
         EXPECT_EQ(gesagt, Meldung(pfad));
-        EXPECT_EQ(Threads(), vorher);
+        EXPECT_EQ(NeueThreads(vorher), 0u);
         EXPECT_EQ(Inhalt(pfad), BeispielData1);
 
         // A lock held a moment at the next save is waited for as always: no
