@@ -4,6 +4,15 @@
 
 namespace {
 
+// The licence, as GNU programs state it.
+constexpr std::string_view Version =
+    "tagora " TAGORA_VERSION
+    "\n"
+    "Copyright 2026 Die Entwickler von Tagora4.0\n"
+    "Lizenz GPL-3.0-or-later: GNU GPL Version 3 oder später <https://gnu.org/licenses/gpl.html>\n"
+    "Dies ist freie Software: Sie dürfen sie ändern und weitergeben.\n"
+    "Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.\n";
+
 constexpr std::string_view Aufruf = "Aufruf: tagora [--help | --version]\n";
 
 constexpr std::string_view Hilfe =
@@ -13,11 +22,13 @@ constexpr std::string_view Hilfe =
     "tagora sein Hauptfenster.\n"
     "\n"
     "  --help     zeigt diese Hilfe und endet\n"
-    "  --version  zeigt die Version und endet\n"
+    "  --version  zeigt die Version und die Lizenz und endet\n"
     "\n"
-    "Die Fenster merken sich ihre Plätze in data1.ini und data2.ini: neben der\n"
-    "Programmdatei, wenn deren Ordner beschreibbar ist, sonst in\n"
-    "$XDG_CONFIG_HOME/tagora/ (ohne absolutes XDG_CONFIG_HOME in ~/.config/tagora/).\n"
+    "Die Fenster merken sich ihre Plätze in data1.ini und data2.ini. Ein für alle\n"
+    "Benutzer installiertes Programm (das Debian-Paket, cmake --install nach /usr\n"
+    "oder /usr/local) legt sie in $XDG_CONFIG_HOME/tagora/ (ohne absolutes\n"
+    "XDG_CONFIG_HOME in ~/.config/tagora/), auch für root; jede andere Programmdatei\n"
+    "(ein Build, eine Kopie, scripts/install.sh) legt sie neben sich.\n"
     "Die Tasten beider Fenster beschreibt die Handbuchseite: man tagora\n";
 
 // An argument as the terminal may show it: control characters, which could
@@ -46,7 +57,7 @@ std::optional<TBefehlszeilenAntwort> BefehlszeileAuswerten(int argc, const char*
         }
     }
     if (std::string_view(argv[1]) == "--version") {
-        return TBefehlszeilenAntwort{0, "tagora " TAGORA_VERSION "\n", {}};
+        return TBefehlszeilenAntwort{0, std::string(Version), {}};
     }
     return TBefehlszeilenAntwort{0, std::string(Aufruf) + std::string(Hilfe), {}};
 }
