@@ -47,8 +47,8 @@ TEinstellungsPfade EinstellungsPfadeWaehlen(const std::string& programmOrdner, b
                                             const std::string& benutzerOrdner);
 
 // This process's paths of data1.ini and data2.ini: decided at the first call,
-// from the program's folder and the environment, and kept for the whole run,
-// so that a folder that becomes writable or read-only later never splits one
+// from the program's folder, its install marker and the environment, and kept
+// for the whole run, so that an install or removal meanwhile never splits one
 // run's files between two places.
 TEinstellungsPfade EinstellungsPfade();
 

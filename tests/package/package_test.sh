@@ -99,7 +99,7 @@ grep -qx 'Comment=Month calendar with week numbers, year calendar and date diffe
 grep -q '<summary>Month calendar' "$metainfo" && grep -q '<summary xml:lang="de">Monatskalender' "$metainfo" ||
     pruefen_fehlgeschlagen "the metainfo's summary is not English with a German translation"
 # The English page in man1, the German one in de/man1.
-man_text() { MANWIDTH=80 man -l "$1" 2>/dev/null | col -b; }
+man_text() { LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$1" 2>/dev/null | col -b; }
 man_text "$arbeit/inhalt/usr/share/man/man1/tagora.1.gz" | grep -q '^SYNOPSIS' ||
     pruefen_fehlgeschlagen "man1/tagora.1 is not the English page"
 man_text "$arbeit/inhalt/usr/share/man/de/man1/tagora.1.gz" | grep -q '^ÜBERSICHT' ||
