@@ -278,11 +278,19 @@ fi
 cmp -s "$einstellungen/data1.ini" "$arbeit/data1.vorher" && cmp -s "$einstellungen/data2.ini" "$arbeit/data2.vorher" ||
     pruefen_fehlgeschlagen "the user's settings files did not stay as they were"
 
-echo "=== apt-get purge"
+echo "=== apt-get install again, then apt-get purge"
+# Removing a package without conffiles leaves dpkg nothing to purge: purge
+# from the installed state, as a user who purges at once does.
+installiert=1
+if ! apt_get install "$paket" >"$arbeit/installieren2.log" 2>&1; then
+    cat "$arbeit/installieren2.log"
+    fail "apt-get install failed the second time"
+fi
 apt_get purge tagora >"$arbeit/purge.log" 2>&1 || {
     cat "$arbeit/purge.log"
     pruefen_fehlgeschlagen "apt-get purge failed"
 }
+installiert=0
 [ -z "$(dpkg-query -W -f='${Status}' tagora 2>/dev/null)" ] ||
     dpkg-query -W -f='${Status}' tagora | grep -q 'not-installed' ||
     pruefen_fehlgeschlagen "dpkg still knows tagora after purging: $(dpkg-query -W -f='${Status}' tagora)"
@@ -292,6 +300,8 @@ done
 [ -z "$(find /usr -xdev -name 'data[12].ini*' -print 2>/dev/null | head)" ] ||
     pruefen_fehlgeschlagen "settings files under /usr: $(find /usr -xdev -name 'data[12].ini*' | head)"
 echo "purged: none of the package's ${#neue_pfade[@]} own paths is left"
+cmp -s "$einstellungen/data1.ini" "$arbeit/data1.vorher" && cmp -s "$einstellungen/data2.ini" "$arbeit/data2.vorher" ||
+    pruefen_fehlgeschlagen "purging touched the user's settings files"
 
 if [ "$fehler" -ne 0 ]; then exit 1; fi
 echo "PASS"
