@@ -32,6 +32,15 @@ constexpr TOption Optionen[] = {
     {"--arbeitstage", "VON BIS [LAND]", 2, 3, ArbeitstageZaehlen},
 };
 
+// The licence, as GNU programs state it.
+constexpr std::string_view Version =
+    "tagora " TAGORA_VERSION
+    "\n"
+    "Copyright 2026 Die Entwickler von Tagora4.0\n"
+    "Lizenz GPL-3.0-or-later: GNU GPL Version 3 oder später <https://gnu.org/licenses/gpl.html>\n"
+    "Dies ist freie Software: Sie dürfen sie ändern und weitergeben.\n"
+    "Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.\n";
+
 constexpr std::string_view Hilfe =
     "\n"
     "Tagora4.0 ist ein Kalender: ein Monatsblatt mit der Kalenderwoche des gewählten\n"
@@ -39,7 +48,7 @@ constexpr std::string_view Hilfe =
     "tagora sein Hauptfenster.\n"
     "\n"
     "  --help     zeigt diese Hilfe und endet\n"
-    "  --version  zeigt die Version und endet\n"
+    "  --version  zeigt die Version und die Lizenz und endet\n"
     "  --feiertage JAHR [LAND]\n"
     "             zeigt die gesetzlichen Feiertage eines Jahres, eine Zeile je Tag\n"
     "  --arbeitstage VON BIS [LAND]\n"
@@ -51,9 +60,11 @@ constexpr std::string_view Hilfe =
     "BY-AUGSBURG, SN-FRONLEICHNAM, TH-FRONLEICHNAM. Feiertage gibt es ab 1991.\n"
     "Daten werden geschrieben wie im Datumsfeld des Hauptfensters.\n"
     "\n"
-    "Die Fenster merken sich ihre Plätze in data1.ini und data2.ini: neben der\n"
-    "Programmdatei, wenn deren Ordner beschreibbar ist, sonst in\n"
-    "$XDG_CONFIG_HOME/tagora/ (ohne absolutes XDG_CONFIG_HOME in ~/.config/tagora/).\n"
+    "Die Fenster merken sich ihre Plätze in data1.ini und data2.ini. Ein für alle\n"
+    "Benutzer installiertes Programm (das Debian-Paket, cmake --install nach /usr\n"
+    "oder /usr/local) legt sie in $XDG_CONFIG_HOME/tagora/ (ohne absolutes\n"
+    "XDG_CONFIG_HOME in ~/.config/tagora/), auch für root; jede andere Programmdatei\n"
+    "(ein Build, eine Kopie, scripts/install.sh) legt sie neben sich.\n"
     "Die Tasten beider Fenster beschreibt die Handbuchseite: man tagora\n"
     "Ohne grafische Anzeige (X11: DISPLAY, Wayland: WAYLAND_DISPLAY) endet tagora\n"
     "mit einer Meldung und dem Rückgabewert 3.\n";
@@ -163,7 +174,7 @@ std::optional<TBefehlszeilenAntwort> BefehlszeileAuswerten(int argc, const char*
         }
     }
     if (argumente[0] == "--version") {
-        return TBefehlszeilenAntwort{0, "tagora " TAGORA_VERSION "\n", {}};
+        return TBefehlszeilenAntwort{0, std::string(Version), {}};
     }
     return TBefehlszeilenAntwort{0, Aufruf() + std::string(Hilfe), {}};
 }

@@ -15,8 +15,9 @@ if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 # message boxes read X11 events by libxcb's types).
 bauen=(cmake make g++ qt6-base-dev qt6-base-private-dev libxcb1-dev libgtest-dev libgmock-dev
     libbenchmark-dev)
-# Building the Debian package (debian/control's Build-Depends and the tools).
-paket=(cmake make g++ qt6-base-dev libxcb1-dev debhelper dpkg-dev)
+# Building the Debian package (debian/control's Build-Depends, GoogleTest for the
+# tests it runs unless nocheck, and the tools).
+paket=(cmake make g++ qt6-base-dev libxcb1-dev libgtest-dev debhelper dpkg-dev)
 packages=(
     "${bauen[@]}"
     "${paket[@]}" lintian appstream

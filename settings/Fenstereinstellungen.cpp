@@ -29,7 +29,7 @@ void GrenzenEintragen(std::vector<TIniEintrag>& eintraege, const TFensterBindung
 void HauptfensterLaden(const std::string& pfad, const TFensterBindung& fenster,
                        const TMeldungZeigen& meldung) {
     if (!IniDateiVorhanden(pfad)) {
-        meldung(MeldungData1Fehlt);
+        if (FehlendeDateiMelden(pfad)) meldung(MeldungData1Fehlt);
         return;
     }
     const TIniFile ini(pfad);
@@ -48,7 +48,7 @@ void HauptfensterSpeichern(const std::string& pfad, const TFensterBindung& fenst
 void JahresfensterLaden(const std::string& pfad, const TJahresfensterBindung& fenster,
                         const TMeldungZeigen& meldung) {
     if (!IniDateiVorhanden(pfad)) {
-        meldung(MeldungData2Fehlt);
+        if (FehlendeDateiMelden(pfad)) meldung(MeldungData2Fehlt);
         return;
     }
     const TIniFile ini(pfad);

@@ -33,8 +33,9 @@ struct TJahresfensterBindung {
 using TMeldungZeigen = std::function<void(const std::string&)>;
 
 // Missing file (a folder of that name does not count): shows MeldungData1Fehlt,
-// reads and creates nothing. Otherwise applies FormTop, FormLeft, FormHeight,
-// FormWidth of [Position] in that order (default 0).
+// reads and creates nothing. The message is left out for the installed
+// program's own file in the user's settings folder (FehlendeDateiMelden). Otherwise applies
+// FormTop, FormLeft, FormHeight, FormWidth of [Position] in that order (default 0).
 void HauptfensterLaden(const std::string& pfad, const TFensterBindung& fenster,
                        const TMeldungZeigen& meldung);
 
@@ -48,7 +49,8 @@ void HauptfensterLaden(const std::string& pfad, const TFensterBindung& fenster,
 void HauptfensterSpeichern(const std::string& pfad, const TFensterBindung& fenster,
                            TDateioperationen& ops = PosixDateioperationen());
 
-// Missing file: shows MeldungData2Fehlt and changes nothing. Otherwise
+// Missing file: shows MeldungData2Fehlt (as for the main window) and changes
+// nothing. Otherwise
 // SpinEdit1 := [SpinEdit1] Spinwert, SpinEdit2 := [SpinEdit2] Spinwert (default
 // 50 each), then the four bounds as for the main window.
 void JahresfensterLaden(const std::string& pfad, const TJahresfensterBindung& fenster,

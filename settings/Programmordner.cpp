@@ -1,6 +1,5 @@
 #include "settings/Programmordner.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,10 +52,12 @@ std::string ProgrammOrdner(const char* programmDatei) {
     return pfad.substr(0, pfad.rfind('/') + 1);
 }
 
-bool OrdnerBeschreibbar(const std::string& ordner) {
-    // The kernel's own judgement rather than the mode bits: it knows root, ACLs
-    // and read-only mounts. A new file needs the right to write and to enter.
-    return ::faccessat(AT_FDCWD, ordner.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+const char* InstallationsMarke() { return TAGORA_INSTALLATIONSMARKE; }
+
+bool FuerAlleInstalliert(const std::string& programmOrdner) {
+    struct stat status {};
+    return ::stat((programmOrdner + InstallationsMarke()).c_str(), &status) == 0 &&
+           S_ISREG(status.st_mode);
 }
 
 std::string BenutzerOrdner(const char* xdgConfigHome, const char* home) {
@@ -65,22 +66,24 @@ std::string BenutzerOrdner(const char* xdgConfigHome, const char* home) {
     return {};
 }
 
-TEinstellungsPfade EinstellungsPfadeWaehlen(const std::string& programmOrdner, bool beschreibbar,
+TEinstellungsPfade EinstellungsPfadeWaehlen(const std::string& programmOrdner, bool installiert,
                                             const std::string& benutzerOrdner) {
-    if (beschreibbar || benutzerOrdner.empty()) {
-        return {programmOrdner + "data1.ini", programmOrdner + "data2.ini", {}};
+    if (!installiert) return {programmOrdner + "data1.ini", programmOrdner + "data2.ini", {}};
+    if (benutzerOrdner.empty()) {
+        // Named for the write error only: never written there.
+        return {programmOrdner + "data1.ini", programmOrdner + "data2.ini", {}, true};
     }
-    return {benutzerOrdner + "data1.ini", benutzerOrdner + "data2.ini", benutzerOrdner};
+    return {benutzerOrdner + "data1.ini", benutzerOrdner + "data2.ini", benutzerOrdner, true};
 }
 
 TEinstellungsPfade EinstellungsPfade() {
     static const TEinstellungsPfade pfade = [] {
         const std::string ordner = ProgrammOrdner();
-        const bool beschreibbar = OrdnerBeschreibbar(ordner);
+        const bool installiert = FuerAlleInstalliert(ordner);
         const std::string benutzer =
-            beschreibbar ? std::string()
-                         : BenutzerOrdner(std::getenv("XDG_CONFIG_HOME"), HeimOrdner().c_str());
-        return EinstellungsPfadeWaehlen(ordner, beschreibbar, benutzer);
+            installiert ? BenutzerOrdner(std::getenv("XDG_CONFIG_HOME"), HeimOrdner().c_str())
+                        : std::string();
+        return EinstellungsPfadeWaehlen(ordner, installiert, benutzer);
     }();
     return pfade;
 }
@@ -100,9 +103,25 @@ void OrdnerAnlegen(const std::string& ordner, const std::string& datei) {
     }
 }
 
+namespace {
+
+bool EigeneDatei(const TEinstellungsPfade& pfade, const std::string& datei) {
+    return datei == pfade.Data1 || datei == pfade.Data2;
+}
+
+}  // namespace
+
 void EinstellungsOrdnerAnlegen(const std::string& datei) {
     const TEinstellungsPfade pfade = EinstellungsPfade();
-    if (!pfade.Anlegen.empty() && (datei == pfade.Data1 || datei == pfade.Data2)) {
+    if (!EigeneDatei(pfade, datei)) return;
+    if (!pfade.Anlegen.empty()) {
         OrdnerAnlegen(pfade.Anlegen, datei);
+    } else if (pfade.Installiert) {
+        throw EIniSchreibfehler(datei);
     }
+}
+
+bool FehlendeDateiMelden(const std::string& datei) {
+    const TEinstellungsPfade pfade = EinstellungsPfade();
+    return !(pfade.Installiert && EigeneDatei(pfade, datei));
 }

@@ -1,6 +1,9 @@
-// Where the settings files lie: beside the program file when the user may write
-// its folder (an install or a copy of one's own), else in the user's own
-// settings folder (a program installed for all users, in /usr/bin).
+// Where the settings files lie: in the user's own settings folder when the
+// program was installed for all users (the package, or the standard install
+// into /usr or /usr/local), else beside the program file (a build, a copy of
+// it, or one user's install in a folder of its own). Decided from how the
+// program was installed, never from whether a folder may be written, so that
+// nothing is ever written under /usr, also not by root.
 #pragma once
 
 #include <string>
@@ -12,10 +15,15 @@
 // another path for tests.
 std::string ProgrammOrdner(const char* programmDatei = "/proc/self/exe");
 
-// True when this process may create and rename files in the folder, judged by
-// the kernel with the effective ids as a write would be: root may write any
-// folder that is not on a read-only file system.
-bool OrdnerBeschreibbar(const std::string& ordner);
+// The marker that the standard install puts beside the program's data, as a
+// path relative to the program's folder ("../share/tagora/..." for bin/).
+// Only that install has it: a build, a copy of the program file and one
+// user's install in lib/tagora/ have none.
+const char* InstallationsMarke();
+
+// True when the program in `programmOrdner` (ending in "/") was installed for
+// all users: its install marker is a regular file.
+bool FuerAlleInstalliert(const std::string& programmOrdner);
 
 // The user's settings folder of the calendar, ending in "/": XDG_CONFIG_HOME's
 // "tagora/" when that is an absolute path (a relative or empty one is ignored,
@@ -29,17 +37,20 @@ struct TEinstellungsPfade {
     // The user's settings folder that holds them, created by the first save;
     // empty when they lie beside the program file (a folder never created).
     std::string Anlegen = {};
+    // Installed for all users: a missing file is the user's first start, not
+    // an error worth a message. Without a user's settings folder the files
+    // have no place: they are never written (the write error names them).
+    bool Installiert = false;
 };
 
-// The rule: beside the program when its folder may be written, else in the
-// user's settings folder. Without one the program's folder stays, and saving
-// ends in the write error that names it.
-TEinstellungsPfade EinstellungsPfadeWaehlen(const std::string& programmOrdner, bool beschreibbar,
+// The rule: an installed program keeps them in the user's settings folder,
+// any other beside itself.
+TEinstellungsPfade EinstellungsPfadeWaehlen(const std::string& programmOrdner, bool installiert,
                                             const std::string& benutzerOrdner);
 
 // This process's paths of data1.ini and data2.ini: decided at the first call,
-// from the program's folder and the environment, and kept for the whole run,
-// so that a folder that becomes writable or read-only later never splits one
+// from the program's folder, its install marker and the environment, and kept
+// for the whole run, so that an install or removal meanwhile never splits one
 // run's files between two places.
 TEinstellungsPfade EinstellungsPfade();
 
@@ -50,5 +61,12 @@ void OrdnerAnlegen(const std::string& ordner, const std::string& datei);
 
 // Before a save: when `datei` is one of this process's files in the user's
 // settings folder, creates that folder (OrdnerAnlegen). Any other path is left
-// to the save: the program's folder is never created.
+// to the save: the program's folder is never created. An installed program
+// without a settings folder of the user's raises EIniSchreibfehler for its
+// files rather than write beside itself.
 void EinstellungsOrdnerAnlegen(const std::string& datei);
+
+// Whether a missing `datei` is worth its message at start: not for this
+// process's own files when the program was installed for all users (a first
+// start there is normal); any other file, yes.
+bool FehlendeDateiMelden(const std::string& datei);

@@ -22,6 +22,17 @@ const std::string AufrufZeile =
     "       tagora --feiertage JAHR [LAND]\n"
     "       tagora --arbeitstage VON BIS [LAND]\n";
 
+// The version on the first line, then the licence the program is under.
+void VersionPruefen(const std::string& ausgabe) {
+    const std::string erste = "tagora " TAGORA_VERSION "\n";
+    EXPECT_EQ(ausgabe.substr(0, erste.size()), erste);
+    EXPECT_NE(ausgabe.find("\nLizenz GPL-3.0-or-later: GNU GPL Version 3 oder später "
+                           "<https://gnu.org/licenses/gpl.html>\n"),
+              std::string::npos)
+        << ausgabe;
+    EXPECT_EQ(ausgabe.back(), '\n');
+}
+
 std::string Unbekannt(const std::string& gezeigt) {
     return "tagora: unbekanntes Argument „" + gezeigt + "“\n" + AufrufZeile +
            "Mehr zeigt: tagora --help\n";
@@ -40,7 +51,7 @@ TEST(Befehlszeile, VersionUndHilfe) {
         const auto a = Auswerten(argumente);
         ASSERT_TRUE(a.has_value());
         EXPECT_EQ(a->Ende, 0);
-        EXPECT_EQ(a->Ausgabe, "tagora " TAGORA_VERSION "\n");
+        VersionPruefen(a->Ausgabe);
         EXPECT_EQ(a->Fehler, "");
     }
     const auto hilfe = Auswerten({"--help"});
@@ -49,7 +60,10 @@ TEST(Befehlszeile, VersionUndHilfe) {
     EXPECT_EQ(hilfe->Ausgabe.substr(0, AufrufZeile.size()), AufrufZeile);
     for (const char* zeile :
          {"  --help     zeigt diese Hilfe und endet\n",
-          "  --version  zeigt die Version und endet\n", "~/.config/tagora/", "man tagora\n"}) {
+          "  --version  zeigt die Version und die Lizenz und endet\n", "~/.config/tagora/",
+          "Programm (das Debian-Paket, cmake --install nach /usr\noder /usr/local) legt sie in "
+          "$XDG_CONFIG_HOME/tagora/",
+          "auch für root", "man tagora\n"}) {
         EXPECT_NE(hilfe->Ausgabe.find(zeile), std::string::npos) << zeile;
     }
     EXPECT_EQ(hilfe->Fehler, "");
@@ -245,7 +259,8 @@ TLauf Starten(const std::string& argumente, const std::string& umleitung,
 TEST(Befehlszeile, DasProgrammAntwortetOhneDisplay) {
     const TLauf version = Starten("--version", "2>/dev/null");
     EXPECT_EQ(version.Ende, 0);
-    EXPECT_EQ(version.Text, "tagora " TAGORA_VERSION "\n");
+    VersionPruefen(version.Text);
+    EXPECT_EQ(version.Text, Auswerten({"--version"})->Ausgabe);
     const TLauf hilfe = Starten("--help", "2>/dev/null");
     EXPECT_EQ(hilfe.Ende, 0);
     EXPECT_EQ(hilfe.Text, Auswerten({"--help"})->Ausgabe);

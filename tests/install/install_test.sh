@@ -52,11 +52,14 @@ for groesse in 16 32 48 64 128 256; do
     [ "$(identify -format '%m %wx%h' "$bild" 2>/dev/null)" = "PNG ${groesse}x${groesse}" ] ||
         fail "icon $bild is not a PNG of ${groesse}x${groesse}"
 done
-for datei in share/metainfo/de.tagora.Tagora.metainfo.xml share/man/man1/tagora.1; do
+for datei in share/metainfo/de.tagora.Tagora.metainfo.xml share/man/man1/tagora.1 \
+    share/man/de/man1/tagora.1; do
     [ "$(modus "$prefix/$datei")" = 644 ] || fail "$datei: mode $(modus "$prefix/$datei")"
 done
 [ ! -e "$prefix/bin/tagora" ] || [ -L "$prefix/bin/tagora" ] ||
     fail "the standard layout's program file was installed into bin/"
+# Without the standard layout's marker the program keeps its files beside itself.
+[ ! -e "$prefix/share/tagora" ] || fail "the marker of a program installed for all users was installed"
 svg=$prefix/share/icons/hicolor/scalable/apps/tagora.svg
 [ "$(modus "$svg")" = 644 ] || fail "scalable icon: mode $(modus "$svg")"
 grep -q '<svg' "$svg" 2>/dev/null || fail "the scalable icon is no SVG"

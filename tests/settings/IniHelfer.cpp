@@ -1,5 +1,7 @@
 // Helper process of the settings tests.
 //   ini_helfer pfade                      prints the paths of data1.ini and data2.ini
+//   ini_helfer laden                      loads both windows from them as start-up
+//                                         does and prints each message it shows
 //   ini_helfer hauptfenster [warten]      prints the paths and saves the main window
 //                                         (FormTop 2, FormLeft 3, FormHeight 4,
 //                                         FormWidth 5) into data1.ini; with "warten"
@@ -39,6 +41,15 @@ int main(int argc, char** argv) {
         if (art == "pfade" && argc == 2) {
             const TEinstellungsPfade p = EinstellungsPfade();
             std::printf("%s\n%s\n", p.Data1.c_str(), p.Data2.c_str());
+            return 0;
+        }
+        if (art == "laden" && argc == 2) {
+            const TEinstellungsPfade p = EinstellungsPfade();
+            const TMeldungZeigen zeigen = [](const std::string& text) {
+                std::printf("Meldung: %s\n", text.c_str());
+            };
+            HauptfensterLaden(p.Data1, Werte(0).Fenster, zeigen);
+            JahresfensterLaden(p.Data2, Werte(0), zeigen);
             return 0;
         }
         if (art == "hauptfenster" &&
@@ -86,7 +97,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::fprintf(stderr,
-                 "Aufruf: ini_helfer pfade | hauptfenster [warten] | schleife PFAD START | "
+                 "Aufruf: ini_helfer pfade | laden | hauptfenster [warten] | schleife PFAD START | "
                  "speichern PFAD ID RUNDEN\n");
     return 1;
 }

@@ -1,6 +1,6 @@
 // Where the settings files lie: the rule, the folder a save creates, and the
-// decision of a real process started from a writable or a read-only folder,
-// as root and as an unprivileged user.
+// decision of a real process in each kind of install, as root and as an
+// unprivileged user.
 #include "settings/Programmordner.h"
 
 #include <fcntl.h>
@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -51,36 +52,41 @@ bool Vorhanden(const std::string& pfad) {
 
 struct TOrtFall {
     const char* Name;
-    bool Beschreibbar;
+    bool Installiert;
     const char* XdgConfigHome;
     const char* Home;
     const char* Ordner;  // where both files lie
     bool Anlegen;        // the user's folder, which the first save creates
 };
 
-TEST(EinstellungsOrt, BeimProgrammWennBeschreibbarSonstImOrdnerDesBenutzers) {
+TEST(EinstellungsOrt, InstalliertImOrdnerDesBenutzersSonstBeimProgramm) {
     const TOrtFall faelle[] = {
-        {"Programmordner beschreibbar", true, "/xdg", "/home/u", "/opt/prog/", false},
-        {"XDG_CONFIG_HOME absolut", false, "/xdg/conf", "/home/u", "/xdg/conf/tagora/", true},
-        {"XDG_CONFIG_HOME mit Schraegstrichen am Ende", false, "/xdg/conf//", "/home/u",
+        {"nicht installiert", false, "/xdg", "/home/u", "/opt/prog/", false},
+        {"nicht installiert, ohne Heimordner", false, nullptr, nullptr, "/opt/prog/", false},
+        {"XDG_CONFIG_HOME absolut", true, "/xdg/conf", "/home/u", "/xdg/conf/tagora/", true},
+        {"XDG_CONFIG_HOME mit Schraegstrichen am Ende", true, "/xdg/conf//", "/home/u",
          "/xdg/conf/tagora/", true},
-        {"XDG_CONFIG_HOME nicht gesetzt", false, nullptr, "/home/u", "/home/u/.config/tagora/",
+        {"XDG_CONFIG_HOME nicht gesetzt", true, nullptr, "/home/u", "/home/u/.config/tagora/",
          true},
-        {"XDG_CONFIG_HOME leer", false, "", "/home/u/", "/home/u/.config/tagora/", true},
-        {"XDG_CONFIG_HOME relativ", false, "conf", "/home/u", "/home/u/.config/tagora/", true},
-        {"XDG_CONFIG_HOME relativ mit Punkt", false, "./conf", "/home/u", "/home/u/.config/tagora/",
+        {"XDG_CONFIG_HOME leer", true, "", "/home/u/", "/home/u/.config/tagora/", true},
+        {"XDG_CONFIG_HOME relativ", true, "conf", "/home/u", "/home/u/.config/tagora/", true},
+        {"XDG_CONFIG_HOME relativ mit Punkt", true, "./conf", "/home/u", "/home/u/.config/tagora/",
          true},
-        {"Heimordner ist die Wurzel", false, nullptr, "/", "/.config/tagora/", true},
-        {"Heimordner relativ", false, "conf", "home/u", "/opt/prog/", false},
-        {"kein Heimordner", false, nullptr, nullptr, "/opt/prog/", false},
+        {"root", true, nullptr, "/root", "/root/.config/tagora/", true},
+        {"Heimordner ist die Wurzel", true, nullptr, "/", "/.config/tagora/", true},
+        // No place of the user's: the names are the program's folder's, and
+        // the save refuses them (EinstellungsOrdnerAnlegen).
+        {"Heimordner relativ", true, "conf", "home/u", "/opt/prog/", false},
+        {"kein Heimordner", true, nullptr, nullptr, "/opt/prog/", false},
     };
     for (const TOrtFall& f : faelle) {
         SCOPED_TRACE(f.Name);
         const TEinstellungsPfade p = EinstellungsPfadeWaehlen(
-            "/opt/prog/", f.Beschreibbar, BenutzerOrdner(f.XdgConfigHome, f.Home));
+            "/opt/prog/", f.Installiert, BenutzerOrdner(f.XdgConfigHome, f.Home));
         EXPECT_EQ(p.Data1, std::string(f.Ordner) + "data1.ini");
         EXPECT_EQ(p.Data2, std::string(f.Ordner) + "data2.ini");
         EXPECT_EQ(p.Anlegen, f.Anlegen ? f.Ordner : "");
+        EXPECT_EQ(p.Installiert, f.Installiert);
     }
 }
 
@@ -133,43 +139,6 @@ private:
     std::string warum_;
     bool eingehaengt_ = false;
 };
-
-bool SchreibenGelingt(const std::string& ordner) {
-    const std::string probe = ordner + "/probe";
-    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    ::close(fd);
-    ::unlink(probe.c_str());
-    return true;
-}
-
-TEST(OrdnerBeschreibbar, SagtWasEinSchreibversuchErgibt) {
-    TScratchOrdner ordner;
-    const std::string frei = ordner / "frei";
-    const std::string nurLesen = ordner / "modus-0555";
-    const std::string geschuetzt = ordner / "nur-lesbar-eingehaengt";
-    for (const std::string& o : {frei, nurLesen, geschuetzt})
-        ASSERT_EQ(::mkdir(o.c_str(), 0755), 0);
-    ASSERT_EQ(::chmod(nurLesen.c_str(), 0555), 0);
-    Anlegen(ordner / "datei", "kein Ordner");
-    TSchreibschutz schutz(geschuetzt);
-
-    const bool root = ::geteuid() == 0;
-    struct {
-        std::string Pfad;
-        bool Erwartet;
-    } const faelle[] = {
-        {frei, true},        {nurLesen, root},  // root writes it all the same
-        {geschuetzt, false}, {ordner / "fehlt", false}, {ordner / "datei", false},
-    };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.Pfad);
-        if (f.Pfad == geschuetzt && !schutz.Warum().empty()) continue;
-        EXPECT_EQ(OrdnerBeschreibbar(f.Pfad), f.Erwartet);
-        EXPECT_EQ(SchreibenGelingt(f.Pfad), f.Erwartet);
-    }
-    if (!schutz.Warum().empty()) GTEST_SKIP() << "no read-only folder: " << schutz.Warum();
-}
 
 TEST(OrdnerAnlegen, LegtFehlendeOrdnerNurFuerDenBenutzerAn) {
     TScratchOrdner ordner;
@@ -301,6 +270,57 @@ private:
     pid_t pid_ = -1;
 };
 
+// The files and folders below `wurzel`, as paths relative to it, sorted.
+std::vector<std::string> Baum(const std::string& wurzel) {
+    std::vector<std::string> alle;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(wurzel)) {
+        alle.push_back(e.path().lexically_relative(wurzel).string());
+    }
+    std::sort(alle.begin(), alle.end());
+    return alle;
+}
+
+// The helper started through `programm` with `befehl`.
+TErgebnis Ausfuehren(const std::string& programm, const std::string& befehl,
+                     const std::vector<std::string>& umgebung,
+                     const std::vector<std::string>& vorne = {}) {
+    std::vector<std::string> argumente = vorne;
+    argumente.push_back(programm);
+    argumente.push_back(befehl);
+    TKind kind(argumente, umgebung);
+    EXPECT_TRUE(kind.Laeuft());
+    return kind.Ende();
+}
+
+// HOME (none when empty), and XDG_CONFIG_HOME when given; the sanitizers'
+// options pass.
+std::vector<std::string> Umgebung(const char* xdgConfigHome, const std::string& home) {
+    std::vector<std::string> u = {"PATH=/usr/bin:/bin"};
+    if (!home.empty()) u.push_back("HOME=" + home);
+    if (xdgConfigHome != nullptr) u.push_back(std::string("XDG_CONFIG_HOME=") + xdgConfigHome);
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        if (const char* wert = std::getenv(name)) u.push_back(std::string(name) + "=" + wert);
+    }
+    return u;
+}
+
+std::string Pfade(const std::string& ordner) {
+    return ordner + "data1.ini\n" + ordner + "data2.ini\n";
+}
+
+const std::string BeideMeldungen =
+    "Meldung: Ini-Datei1 fehlt. Datei wird erzeugt und eingefügt\n"
+    "Meldung: Ini-Datei2 fehlt. Neu erzeugen und Neue Eingabe\n";
+
+// Gives the program file in `programmOrdner` the marker of the standard
+// install, where that install puts it.
+void MarkeAnlegen(const std::string& programmOrdner) {
+    const std::filesystem::path marke =
+        std::filesystem::path(programmOrdner + "/" + InstallationsMarke()).lexically_normal();
+    std::filesystem::create_directories(marke.parent_path());
+    Anlegen(marke.string(), "installiert\n");
+}
+
 // A copy of the helper in a program folder of its own, started with an
 // environment of the test's choosing.
 class EinstellungsOrtImProzess : public ::testing::Test {
@@ -316,30 +336,8 @@ protected:
         ASSERT_EQ(::mkdir(heim.c_str(), 0755), 0);
     }
 
-    // HOME (none when empty), and XDG_CONFIG_HOME when given; the sanitizers'
-    // options pass.
-    std::vector<std::string> Umgebung(const char* xdgConfigHome, const std::string& home) const {
-        std::vector<std::string> u = {"PATH=/usr/bin:/bin"};
-        if (!home.empty()) u.push_back("HOME=" + home);
-        if (xdgConfigHome != nullptr) u.push_back(std::string("XDG_CONFIG_HOME=") + xdgConfigHome);
-        for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
-            if (const char* wert = std::getenv(name)) u.push_back(std::string(name) + "=" + wert);
-        }
-        return u;
-    }
-
-    TErgebnis Speichern(const std::vector<std::string>& umgebung,
-                        const std::vector<std::string>& vorne = {}) const {
-        std::vector<std::string> argumente = vorne;
-        argumente.push_back(helfer);
-        argumente.push_back("hauptfenster");
-        TKind kind(argumente, umgebung);
-        EXPECT_TRUE(kind.Laeuft());
-        return kind.Ende();
-    }
-
-    static std::string Pfade(const std::string& ordner) {
-        return ordner + "data1.ini\n" + ordner + "data2.ini\n";
+    TErgebnis Speichern(const std::vector<std::string>& umgebung) const {
+        return Ausfuehren(helfer, "hauptfenster", umgebung);
     }
 
     TScratchOrdner wurzel;
@@ -350,6 +348,8 @@ protected:
 
 TEST_F(EinstellungsOrtImProzess, BeschreibbarerProgrammordnerBehaeltDieDateienBeimProgramm) {
     const std::string xdg = wurzel / "xdg";
+    const TErgebnis geladen = Ausfuehren(helfer, "laden", Umgebung(xdg.c_str(), heim));
+    EXPECT_EQ(geladen.Ausgabe, BeideMeldungen);
     const TErgebnis e = Speichern(Umgebung(xdg.c_str(), heim));
     EXPECT_EQ(e.Status, 0) << e.Fehler;
     EXPECT_EQ(e.Ausgabe, Pfade(prog + "/"));
@@ -358,9 +358,9 @@ TEST_F(EinstellungsOrtImProzess, BeschreibbarerProgrammordnerBehaeltDieDateienBe
     EXPECT_TRUE(Namen(heim).empty());
 }
 
-TEST_F(EinstellungsOrtImProzess, SchreibgeschuetzterProgrammordnerNimmtDenOrdnerDesBenutzers) {
-    TSchreibschutz schutz(prog);
-    if (!schutz.Warum().empty()) GTEST_SKIP() << "no read-only folder: " << schutz.Warum();
+TEST_F(EinstellungsOrtImProzess, InstalliertesProgrammNimmtDenOrdnerDesBenutzers) {
+    // Its folder may be written (the test's own), yet the marker decides.
+    MarkeAnlegen(prog);
     struct {
         const char* Name;
         std::string Xdg;  // "-": not set
@@ -373,7 +373,12 @@ TEST_F(EinstellungsOrtImProzess, SchreibgeschuetzterProgrammordnerNimmtDenOrdner
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.Name);
-        const TErgebnis e = Speichern(Umgebung(f.Xdg == "-" ? nullptr : f.Xdg.c_str(), heim));
+        const auto umgebung = Umgebung(f.Xdg == "-" ? nullptr : f.Xdg.c_str(), heim);
+        // A first start there is quiet.
+        const TErgebnis geladen = Ausfuehren(helfer, "laden", umgebung);
+        EXPECT_EQ(geladen.Status, 0) << geladen.Fehler;
+        EXPECT_EQ(geladen.Ausgabe, "");
+        const TErgebnis e = Speichern(umgebung);
         EXPECT_EQ(e.Status, 0) << e.Fehler;
         EXPECT_EQ(e.Ausgabe, Pfade(f.Ordner));
         EXPECT_EQ(Inhalt(f.Ordner + "data1.ini"), Data1DesHelfers);
@@ -386,8 +391,7 @@ TEST_F(EinstellungsOrtImProzess, SchreibgeschuetzterProgrammordnerNimmtDenOrdner
 }
 
 TEST_F(EinstellungsOrtImProzess, NichtAnlegbarerEinstellungsordnerGibtDenSchreibfehler) {
-    TSchreibschutz schutz(prog);
-    if (!schutz.Warum().empty()) GTEST_SKIP() << "no read-only folder: " << schutz.Warum();
+    MarkeAnlegen(prog);
     const std::string datei = wurzel / "datei";
     Anlegen(datei, "kein Ordner");
     const TErgebnis e = Speichern(Umgebung(datei.c_str(), heim));
@@ -395,7 +399,23 @@ TEST_F(EinstellungsOrtImProzess, NichtAnlegbarerEinstellungsordnerGibtDenSchreib
     EXPECT_EQ(e.Ausgabe, Pfade(datei + "/tagora/"));
     EXPECT_EQ(e.Fehler, Meldung(datei + "/tagora/data1.ini") + "\n");
     EXPECT_EQ(Inhalt(datei), "kein Ordner");
-    EXPECT_EQ(Namen(wurzel.Pfad()), (std::vector<std::string>{"datei", "heim", "prog"}));
+    EXPECT_EQ(Namen(wurzel.Pfad()), (std::vector<std::string>{"datei", "heim", "prog", "share"}));
+    EXPECT_EQ(Namen(prog), std::vector<std::string>{"ini_helfer"});
+    EXPECT_TRUE(Namen(heim).empty());
+}
+
+TEST_F(EinstellungsOrtImProzess, NichtInstalliertImSchreibgeschuetztenOrdnerGibtDenSchreibfehler) {
+    // Not installed: the files belong beside the program, also where that
+    // folder cannot be written; nothing goes to the user's folder instead.
+    TSchreibschutz schutz(prog);
+    if (!schutz.Warum().empty()) GTEST_SKIP() << "no read-only folder: " << schutz.Warum();
+    const std::string xdg = wurzel / "xdg";
+    const TErgebnis e = Speichern(Umgebung(xdg.c_str(), heim));
+    EXPECT_EQ(e.Status, 2);
+    EXPECT_EQ(e.Ausgabe, Pfade(prog + "/"));
+    EXPECT_EQ(e.Fehler, Meldung(prog + "/data1.ini") + "\n");
+    EXPECT_EQ(Namen(prog), std::vector<std::string>{"ini_helfer"});
+    EXPECT_FALSE(Vorhanden(xdg));
     EXPECT_TRUE(Namen(heim).empty());
 }
 
@@ -421,44 +441,122 @@ TEST_F(EinstellungsOrtImProzess, DieEntscheidungGiltFuerDenGanzenLauf) {
     EXPECT_TRUE(Namen(heim).empty());
 }
 
-TEST_F(EinstellungsOrtImProzess, RootUndEinGewoehnlicherBenutzerImSelbenOrdner) {
-    // A folder of mode 0555 owned by root, as /usr/bin is: root may write it
-    // and keeps the files there; nobody may not and gets its own folder.
+// Each kind of install, started by root and by an unprivileged user, each
+// with a home folder of its own: where the files go, whether a first start
+// shows the messages, and that nothing else below the install is written.
+TEST(EinstellungsOrtJeInstallation, InstallationsartenMalBenutzer) {
     if (::geteuid() != 0) GTEST_SKIP() << "running the helper as nobody needs root";
     if (::access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "no /usr/bin/setpriv";
     const passwd* nobody = ::getpwnam("nobody");
     ASSERT_NE(nobody, nullptr);
-    ASSERT_EQ(::chown(heim.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
-    ASSERT_EQ(::chmod(prog.c_str(), 0555), 0);
+    const uid_t nobodyUid = nobody->pw_uid;
+    const gid_t nobodyGid = nobody->pw_gid;
+    const std::string nobodyHeim = nobody->pw_dir;
 
-    const std::vector<std::string> nobodyStarten = {"/usr/bin/setpriv", "--reuid=nobody",
-                                                    "--regid=nogroup", "--clear-groups"};
-    const TErgebnis alsNobody = Speichern(Umgebung(nullptr, heim), nobodyStarten);
-    EXPECT_EQ(alsNobody.Status, 0) << alsNobody.Fehler;
-    const std::string ordner = heim + "/.config/tagora/";
-    EXPECT_EQ(alsNobody.Ausgabe, Pfade(ordner));
-    EXPECT_EQ(Inhalt(ordner + "data1.ini"), Data1DesHelfers);
-    struct stat s {};
-    ASSERT_EQ(::stat((ordner + "data1.ini").c_str(), &s), 0);
-    EXPECT_EQ(s.st_uid, nobody->pw_uid);
-    EXPECT_EQ(Namen(prog), std::vector<std::string>{"ini_helfer"});
+    struct TArt {
+        const char* Name;
+        std::string Programm;  // relative to the case's root
+        std::string Start;     // a link it is started through; empty: none
+        bool Marke;            // the standard install's marker beside its data
+        bool Eigen;            // in the user's own folder, else in root's
+        bool Installiert;      // expected
+    } const arten[] = {
+        {"Build im Quellbaum", "quelle/build/release/app/tagora", "", false, true, false},
+        {"scripts/install.sh", "heim/.local/lib/tagora/tagora", "heim/.local/bin/tagora", false,
+         true, false},
+        {"Debian-Paket", "usr/bin/tagora", "", true, false, true},
+        {"cmake --install nach /usr/local", "usr/local/bin/tagora", "", true, false, true},
+        {"cmake --install in einen eigenen Ordner", "heim/prefix/bin/tagora", "", true, true, true},
+        {"Kopie des Programms in einem fremden Ordner", "opt/tagora/tagora", "", false, false,
+         false},
+    };
+    struct TBenutzer {
+        const char* Name;
+        bool Root;
+        bool OhneHome;  // HOME not set: the user database names the home folder
+    } const benutzer[] = {
+        {"root", true, false}, {"nobody", false, false}, {"nobody ohne HOME", false, true}};
+    const std::vector<std::string> alsNobody = {"/usr/bin/setpriv", "--reuid=nobody",
+                                                "--regid=nogroup", "--clear-groups"};
 
-    // Without HOME the user database names the home folder; nobody's is
-    // usually one that does not exist and cannot be made.
-    const std::string nobodyOrdner = std::string(nobody->pw_dir) + "/.config/tagora/";
-    const bool nobodyHeimFehlt = !Vorhanden(nobody->pw_dir);
-    const TErgebnis ohneHome = Speichern(Umgebung(nullptr, ""), nobodyStarten);
-    EXPECT_EQ(ohneHome.Ausgabe, Pfade(nobodyOrdner));
-    if (nobodyHeimFehlt) {
-        EXPECT_EQ(ohneHome.Status, 2);
-        EXPECT_EQ(ohneHome.Fehler, Meldung(nobodyOrdner + "data1.ini") + "\n");
-        EXPECT_FALSE(Vorhanden(nobody->pw_dir));
+    TScratchOrdner scratch;
+    ASSERT_EQ(::chmod(scratch.Pfad().c_str(), 0755), 0);
+    int nummer = 0;
+    for (const TArt& art : arten) {
+        for (const TBenutzer& b : benutzer) {
+            SCOPED_TRACE(std::string(art.Name) + " als " + b.Name);
+            // nobody's home folder from the user database is usually one that
+            // does not exist and cannot be made: only the installed program
+            // goes there, and fails. One that exists is not the test's to write.
+            if (b.OhneHome && (!art.Installiert || Vorhanden(nobodyHeim))) continue;
+            const std::string wurzel = scratch / std::to_string(++nummer);
+            const std::string programm = wurzel + "/" + art.Programm;
+            const std::string ordner = programm.substr(0, programm.rfind('/') + 1);
+            const std::string heim = wurzel + "/heim";
+            std::filesystem::create_directories(ordner);
+            std::filesystem::create_directories(heim);
+            std::filesystem::copy_file(Helfer, programm);
+            ASSERT_EQ(::chmod(programm.c_str(), 0755), 0);
+            std::string start = programm;
+            if (!art.Start.empty()) {
+                start = wurzel + "/" + art.Start;
+                std::filesystem::create_directories(start.substr(0, start.rfind('/')));
+                std::filesystem::create_symlink(std::filesystem::path(programm).lexically_relative(
+                                                    start.substr(0, start.rfind('/'))),
+                                                start);
+            }
+            if (art.Marke) MarkeAnlegen(ordner);
+            if (!b.Root) {
+                // The user owns the home folder, and the install when it is its own.
+                const std::string oben =
+                    wurzel + "/" + art.Programm.substr(0, art.Programm.find('/'));
+                for (const std::string& eigen : {heim, art.Eigen ? oben : heim}) {
+                    ASSERT_EQ(::chown(eigen.c_str(), nobodyUid, nobodyGid), 0);
+                    for (const auto& e : std::filesystem::recursive_directory_iterator(eigen)) {
+                        ASSERT_EQ(::lchown(e.path().c_str(), nobodyUid, nobodyGid), 0);
+                    }
+                }
+            }
+            const std::vector<std::string> vorher = Baum(wurzel);
+            const auto umgebung = Umgebung(nullptr, b.OhneHome ? "" : heim);
+            const auto vorne = b.Root ? std::vector<std::string>{} : alsNobody;
+
+            const std::string einstellungen = !art.Installiert ? ordner
+                                              : b.OhneHome     ? nobodyHeim + "/.config/tagora/"
+                                                               : heim + "/.config/tagora/";
+            const TErgebnis geladen = Ausfuehren(start, "laden", umgebung, vorne);
+            EXPECT_EQ(geladen.Status, 0) << geladen.Fehler;
+            EXPECT_EQ(geladen.Ausgabe, art.Installiert ? "" : BeideMeldungen);
+
+            const TErgebnis e = Ausfuehren(start, "hauptfenster", umgebung, vorne);
+            EXPECT_EQ(e.Ausgabe, Pfade(einstellungen));
+            // Only nobody in a folder of root's, or in a home folder that
+            // cannot be made, meets the write error.
+            const bool kannSchreiben = !b.OhneHome && (b.Root || art.Eigen || art.Installiert);
+            std::vector<std::string> neu;
+            if (kannSchreiben) {
+                EXPECT_EQ(e.Status, 0) << e.Fehler;
+                EXPECT_EQ(Inhalt(einstellungen + "data1.ini"), Data1DesHelfers);
+                struct stat st {};
+                ASSERT_EQ(::stat((einstellungen + "data1.ini").c_str(), &st), 0);
+                EXPECT_EQ(st.st_uid, b.Root ? 0u : nobodyUid);
+                if (art.Installiert) {
+                    neu = {"heim/.config", "heim/.config/tagora", "heim/.config/tagora/data1.ini"};
+                } else if (!art.Installiert) {
+                    neu = {std::filesystem::path(ordner + "data1.ini")
+                               .lexically_relative(wurzel)
+                               .string()};
+                }
+            } else {
+                EXPECT_EQ(e.Status, 2);
+                EXPECT_EQ(e.Fehler, Meldung(einstellungen + "data1.ini") + "\n");
+            }
+            std::vector<std::string> erwartet = vorher;
+            erwartet.insert(erwartet.end(), neu.begin(), neu.end());
+            std::sort(erwartet.begin(), erwartet.end());
+            EXPECT_EQ(Baum(wurzel), erwartet);
+        }
     }
-
-    const TErgebnis alsRoot = Speichern(Umgebung(nullptr, heim));
-    EXPECT_EQ(alsRoot.Status, 0) << alsRoot.Fehler;
-    EXPECT_EQ(alsRoot.Ausgabe, Pfade(prog + "/"));
-    EXPECT_EQ(Inhalt(prog + "/data1.ini"), Data1DesHelfers);
 }
 
 }  // namespace
