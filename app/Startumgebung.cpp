@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -107,55 +108,64 @@ struct TGehalten {
 
 struct TWache {
     QtMessageHandler Vorher = nullptr;
+    std::mutex Sperre;  // Qt's threads (the X11 event reader) may speak meanwhile
     std::vector<TGehalten> Gehalten;
     std::string Meldung;  // decided before the program sets QT_QPA_PLATFORM
+    bool Aktiv = false;
 };
 
-TWache*& DieWache() {
-    static TWache* wache = nullptr;
-    return wache;
+// One for the process, never destroyed: a thread of Qt's may still be in the
+// handler when it is taken away again.
+TWache& DieWache() {
+    static auto* wache = new TWache;
+    return *wache;
 }
 
 void Behandeln(QtMsgType art, const QMessageLogContext& kontext, const QString& text) {
-    TWache* wache = DieWache();
+    TWache& wache = DieWache();
     if (art == QtFatalMsg && text.contains(QStringLiteral("platform plugin"))) {
         // Qt found no platform it can start and would abort.
-        std::fputs(wache->Meldung.c_str(), stderr);
+        std::fputs(wache.Meldung.c_str(), stderr);
         std::fflush(stderr);
         ::_exit(EndeOhneAnzeige);
     }
     const std::string kategorie = kontext.category != nullptr ? kontext.category : "";
     if (art != QtFatalMsg && kategorie.starts_with("qt.qpa")) {
-        wache->Gehalten.push_back({art, kontext.file != nullptr ? kontext.file : "",
-                                   kontext.function != nullptr ? kontext.function : "", kategorie,
-                                   kontext.line, text});
+        const std::lock_guard<std::mutex> sperre(wache.Sperre);
+        wache.Gehalten.push_back({art, kontext.file != nullptr ? kontext.file : "",
+                                  kontext.function != nullptr ? kontext.function : "", kategorie,
+                                  kontext.line, text});
         return;
     }
-    wache->Vorher(art, kontext, text);
+    wache.Vorher(art, kontext, text);
 }
 
 }  // namespace
 
 TAnzeigeWaechter::TAnzeigeWaechter() {
-    auto* wache = new TWache;
-    wache->Meldung = AnzeigeFehltMeldung(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
-                                         std::getenv("WAYLAND_DISPLAY"));
-    DieWache() = wache;
-    wache->Vorher = qInstallMessageHandler(&Behandeln);
+    TWache& wache = DieWache();
+    wache.Meldung = AnzeigeFehltMeldung(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
+                                        std::getenv("WAYLAND_DISPLAY"));
+    wache.Vorher = qInstallMessageHandler(&Behandeln);
+    wache.Aktiv = true;
 }
 
 TAnzeigeWaechter::~TAnzeigeWaechter() { Aufheben(); }
 
 void TAnzeigeWaechter::Aufheben() {
-    TWache* wache = DieWache();
-    if (wache == nullptr) return;
-    qInstallMessageHandler(wache->Vorher);
-    DieWache() = nullptr;
+    TWache& wache = DieWache();
+    if (!wache.Aktiv) return;
+    wache.Aktiv = false;
+    qInstallMessageHandler(wache.Vorher);
+    std::vector<TGehalten> gehalten;
+    {
+        const std::lock_guard<std::mutex> sperre(wache.Sperre);
+        gehalten.swap(wache.Gehalten);
+    }
     // What Qt said meanwhile, now that it started: nothing is lost.
-    for (const TGehalten& g : wache->Gehalten) {
+    for (const TGehalten& g : gehalten) {
         const QMessageLogContext kontext(g.Datei.c_str(), g.Zeile, g.Funktion.c_str(),
                                          g.Kategorie.c_str());
         qt_message_output(g.Art, kontext, g.Text);
     }
-    delete wache;
 }

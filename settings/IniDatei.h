@@ -103,7 +103,8 @@ enum class TIniLesestand { Gelesen, Fehlt, Fehler };
 // wholly before or after. So open one object per save and release it before
 // the next: a second object writing to the same folder while the first still
 // holds the lock would wait for it, in the same process too. A lock that stays
-// taken for IniSperrWartezeit fails the write. Where the file system has no
+// taken for IniSperrWartezeit fails the write, as does one that no thread can
+// be had to wait for (the user's process limit). Where the file system has no
 // such locks (NFS gives them only for files open for writing), or the folder
 // may be written but not opened (no read permission), writing goes on without
 // one.
