@@ -1,5 +1,6 @@
-// What the program answers on the terminal: its version and a short help,
-// before Qt starts (so also where there is no display) and without a window.
+// What the program answers on the terminal: its version, a short help, the
+// holidays of a year and a count of working days, before Qt starts (so also
+// where there is no display) and without a window.
 #pragma once
 
 #include <optional>
@@ -12,6 +13,8 @@ struct TBefehlszeilenAntwort {
 };
 
 // No argument: nothing, the calendar starts. "--version" and "--help" answer
-// with exit code 0; any other argument gets a German message and exit code 2
-// (the first one that is not known is named).
+// with exit code 0. "--feiertage JAHR [LAND]" and "--arbeitstage VON BIS [LAND]"
+// answer with exit code 0, or with a German message and exit code 2 for a bad
+// year, date or Land or a wrong number of arguments. Any other argument gets a
+// German message and exit code 2 (the first one that is not known is named).
 std::optional<TBefehlszeilenAntwort> BefehlszeileAuswerten(int argc, const char* const* argv);
