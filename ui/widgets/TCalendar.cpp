@@ -58,7 +58,8 @@ bool TCalendar::event(QEvent* event) {
         QToolTip::hideText();
         event->ignore();
     } else {
-        QToolTip::showText(hilfe->globalPos(), AusUtf8(name), this, ZellRechteck(zelle.Spalte, zelle.Zeile));
+        QToolTip::showText(hilfe->globalPos(), AusUtf8(name), this,
+                           ZellRechteck(zelle.Spalte, zelle.Zeile));
     }
     return true;
 }
@@ -189,10 +190,12 @@ void TCalendar::paintEvent(QPaintEvent* /*event*/) {
     QColor feiertagsFarbe;
     QColor feiertagAufAuswahl;
     QColor feiertagsMarke;
+    QColor markeAufAuswahl;
     if (feiertage) {
         feiertagsFarbe = FeiertagsText(pal.color(QPalette::Base), pal.color(QPalette::Text));
         feiertagAufAuswahl = FeiertagsText(auswahlGrund, auswahlText);
-        feiertagsMarke = FeiertagsMarke(auswahlGrund, auswahlText);
+        feiertagsMarke = FeiertagsMarke(pal.color(QPalette::Base), pal.color(QPalette::Text));
+        markeAufAuswahl = FeiertagsMarke(auswahlGrund, auswahlText);
     }
     bool fettGesetzt = false;
     QColor stiftFarbe;
@@ -213,8 +216,13 @@ void TCalendar::paintEvent(QPaintEvent* /*event*/) {
                            : texte_.Zahl(tag);
             const TKalenderRaster::TRechteck r = raster_.ZellRechteck(zelle);
             const bool selektiert = !kopf && zelle == auswahl_;
-            QColor farbe = selektiert ? auswahlText
-                                      : pal.color(kopf ? QPalette::ButtonText : QPalette::Text);
+            QColor farbe =
+                selektiert ? auswahlText : pal.color(kopf ? QPalette::ButtonText : QPalette::Text);
+            // Where the ground leaves a holiday no colour of its own (the
+            // selection's fill, a red desktop), a line under it marks it.
+            const bool unterstrichen =
+                feiertag && (selektiert ? feiertagAufAuswahl == auswahlText
+                                        : feiertagsFarbe == pal.color(QPalette::Text));
             if (feiertag) farbe = selektiert ? feiertagAufAuswahl : feiertagsFarbe;
             if (farbe != stiftFarbe) {
                 stiftFarbe = farbe;
@@ -233,15 +241,13 @@ void TCalendar::paintEvent(QPaintEvent* /*event*/) {
             // smooth the strokes onto other device pixels than before.
             maler.drawText(ecke + aufGrundlinie, text.Text.text());
             if (!passt) maler.setClipping(false);
-            if (feiertag && selektiert) {
-                // On the fill the number may have to take the selection's text
-                // colour: a line under it keeps the holiday marked.
+            if (unterstrichen) {
                 const TKalenderRaster::TRechteck strich{
                     mass.MittigLinks(r, text.Breite),
                     mass.MittigOben(r, textHoehe) + mass.Geraet(metrik.ascent() + 1),
                     mass.Geraet(text.Breite), pinsel.Strich()};
                 if (strich.Oben + strich.Hoehe <= r.Oben + r.Hoehe) {
-                    pinsel.Fuellen(strich, feiertagsMarke);
+                    pinsel.Fuellen(strich, selektiert ? markeAufAuswahl : feiertagsMarke);
                 }
             }
         }

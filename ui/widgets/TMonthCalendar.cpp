@@ -245,7 +245,8 @@ struct TMonthCalendar::TMalzeug {
     bool Feiertage = false;     // a choice of holidays is made
     QColor Feiertag;            // a holiday's number on its cell
     QColor FeiertagAuswahl;     // on the selection's fill
-    QColor FeiertagMarke;       // the line under it there
+    QColor FeiertagMarke;       // a line under it where it has no colour of its own
+    QColor MarkeAuswahl;        // the same on the selection's fill
 };
 
 void TMonthCalendar::paintEvent(QPaintEvent* event) {
@@ -273,12 +274,14 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
                false,
                {},
                {},
+               {},
                {}};
     if (!raster_.Feiertage().Code().empty()) {
         z.Feiertage = true;
         z.Feiertag = FeiertagsText(pal.color(QPalette::Base), z.Text);
         z.FeiertagAuswahl = FeiertagsText(z.Auswahl.Grund, z.Auswahl.Text);
-        z.FeiertagMarke = FeiertagsMarke(z.Auswahl.Grund, z.Auswahl.Text);
+        z.FeiertagMarke = FeiertagsMarke(pal.color(QPalette::Base), z.Text);
+        z.MarkeAuswahl = FeiertagsMarke(z.Auswahl.Grund, z.Auswahl.Text);
     }
 
     for (int i = 0; i < raster_.Anzahl(); ++i) {
@@ -380,9 +383,9 @@ void TMonthCalendar::TageMalen(TMalzeug& z, int i) const {
                 z.Maler.setFont(z.Fett);
                 zeichnen(r, zahl);
                 z.Maler.setFont(font());
-                if (ausgewaehlt) {
-                    // On the fill the number may have to take the selection's
-                    // text colour: a line under it keeps the holiday marked.
+                // Where the ground leaves it no colour of its own (the
+                // selection's fill, a red desktop), a line under it marks it.
+                if (farbe == (ausgewaehlt ? z.Auswahl.Text : z.Text)) {
                     const TGeraetemass& m = raster_.Mass();
                     const QRect l = Logisch(raster_, r);
                     const TRechteck linie{
@@ -390,7 +393,7 @@ void TMonthCalendar::TageMalen(TMalzeug& z, int i) const {
                         m.Geraet(l.top() + z.TextOben + z.FettMetrik.ascent() + 1),
                         m.Geraet(zahl.Breite), z.Pinsel.Strich()};
                     if (linie.Oben + linie.Hoehe <= r.Oben + r.Hoehe) {
-                        z.Pinsel.Fuellen(linie, z.FeiertagMarke);
+                        z.Pinsel.Fuellen(linie, ausgewaehlt ? z.MarkeAuswahl : z.FeiertagMarke);
                     }
                 }
             } else {

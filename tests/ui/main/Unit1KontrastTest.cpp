@@ -182,16 +182,17 @@ TEST_P(Unit1KontrastTest, FeiertageStehenAbUndBleibenAufDerAuswahlErkennbar) {
                     });
     for (const QRect& r : {zweiter, gewaehlt}) {
         EXPECT_GT(TinteIn(mit, r).Pixel, TinteIn(ohne, r).Pixel) << p.Name << ": bold";
+        // The number in a colour of its own, or a line under it that stands
+        // 3:1 out from its ground (where the ground leaves it no colour).
+        const int linie = LaengsteLinie(mit, r, 3.0);
+        EXPECT_TRUE(TinteIn(mit, r).Farbe != TinteIn(ohne, r).Farbe ||
+                    linie > LaengsteLinie(ohne, r, 3.0) + 4)
+            << p.Name << ": marked (line " << linie << ")";
     }
-    EXPECT_NE(TinteIn(mit, zweiter).Farbe, TinteIn(ohne, zweiter).Farbe)
-        << p.Name << ": the holiday's colour";
-    // On the fill: the number in a colour of its own, or a line under it that
-    // stands 3:1 out from the fill.
-    const Tinte aufFuellung = TinteIn(mit, gewaehlt);
-    const int linie = LaengsteLinie(mit, gewaehlt, 3.0);
-    EXPECT_TRUE(aufFuellung.Farbe != TinteIn(ohne, gewaehlt).Farbe ||
-                linie > LaengsteLinie(ohne, gewaehlt, 3.0) + 4)
-        << p.Name << ": marked on the selected day (line " << linie << ")";
+    // Where red reads on the cell, the number is red: the light palette.
+    if (GetParam() == 0) {
+        EXPECT_EQ(TinteIn(mit, zweiter).Farbe, QColor(192, 0, 0).rgb());
+    }
     EXPECT_EQ(TinteIn(mit, gewoehnlich).Farbe, TinteIn(ohne, gewoehnlich).Farbe);
     EXPECT_EQ(form->Feiertagsname->text(), QStringLiteral("1. Weihnachtstag"));
 }
