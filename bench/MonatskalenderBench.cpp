@@ -1,7 +1,8 @@
 // A full repaint of the multi-month calendar at 1920 x 1080 against a grid of
 // QCalendarWidgets that shows the same months at the same total size, both
 // rendered into an image of that size, offscreen, in turns:
-//   monatskalender_bench [ROUNDS [REPAINTS]]
+//   monatskalender_bench [ROUNDS [REPAINTS [LAND]]]
+// LAND: a choice of holidays (such as BY) that the calendar marks.
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QGridLayout>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "bench/Vergleich.h"
 #include "dates/Datum.h"
@@ -57,12 +59,14 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");  // figures with a decimal point, whatever the locale
     const int runden = argc > 1 ? std::atoi(argv[1]) : 21;
     const int malen = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    const std::string land = argc > 3 ? argv[3] : "";
 
     TMonthCalendar kalender(nullptr);
     kalender.setFont(StandardSchrift(11));
     kalender.SetWeekNumbers(true);
     kalender.resize(Breite, Hoehe);
     kalender.SetDate(HeutigesDatum());
+    kalender.SetFeiertage(land);
     kalender.show();
     const std::unique_ptr<QWidget> qt = QtRaster(kalender.Raster());
     QApplication::processEvents();
@@ -73,8 +77,8 @@ int main(int argc, char** argv) {
         return vergleich::MillisekundenJeSchritt(malen, [&](int) { w.render(&bild); });
     };
     char titel[96];
-    std::snprintf(titel, sizeof titel, "Jahreskalender neu malen %dx%d, %d months", Breite, Hoehe,
-                  kalender.Raster().Anzahl());
+    std::snprintf(titel, sizeof titel, "Jahreskalender neu malen %dx%d, %d months, holidays %s",
+                  Breite, Hoehe, kalender.Raster().Anzahl(), land.empty() ? "none" : land.c_str());
     vergleich::Vergleichen(titel, "ms per repaint", runden,
                            {"TMonthCalendar", [&] { return runde(kalender); }},
                            {"QCalendarWidget grid", [&] { return runde(*qt); }});

@@ -1,7 +1,8 @@
 // Month steps and "Zeigen" on the main window, each followed by a repaint of
 // the whole window, against a window of Qt's own widgets doing the same, in
 // turns (offscreen):
-//   monatsschritte [ROUNDS [STEPS [monat|zeigen]]]   (both without the third)
+//   monatsschritte [ROUNDS [STEPS [monat|zeigen|beide [LAND]]]]   (both without
+//   the third; LAND a choice of holidays, such as BY, marked in the grid)
 // The yardstick is a main window of the same size with a menu bar, a frame,
 // the same buttons, labels, edit fields and stepper at the same places, and a
 // default QCalendarWidget where the month grid is, with a change handler that
@@ -142,14 +143,17 @@ int main(int argc, char** argv) {
     const int runden = argc > 1 ? std::atoi(argv[1]) : 21;
     const int schritte = argc > 2 ? std::max(1, std::atoi(argv[2])) : 200;
     const std::string nur = argc > 3 ? argv[3] : "";
+    const std::string land = argc > 4 ? argv[4] : "";
 
     TForm1 form([](const QString&) {});
     Form1 = &form;
     form.FormCreate();
+    form.FeiertageWaehlen(land);
     form.show();
     TQtFenster qt(form.size());
     QApplication::processEvents();
-    std::printf("window %dx%d, %d steps a round\n", form.width(), form.height(), schritte);
+    std::printf("window %dx%d, %d steps a round, holidays: %s\n", form.width(), form.height(),
+                schritte, land.empty() ? "none" : land.c_str());
 
     TLaengster unserLaengster, qtLaengster;
     const auto unsereRunde = [&](const std::function<void(int)>& schritt) {
@@ -164,8 +168,10 @@ int main(int argc, char** argv) {
     };
 
     // Far from the range's end: 21 rounds of 200 steps forward are 350 years.
-    form.Calendar1->SetYear(1000);
-    qt.kalender->setSelectedDate(QDate(1000, 1, 1));
+    // With holidays, in years that have them.
+    const int jahr = land.empty() ? 1000 : 2000;
+    form.Calendar1->SetYear(jahr);
+    qt.kalender->setSelectedDate(QDate(jahr, 1, 1));
     if (nur != "zeigen") {
         vergleich::Vergleichen(
             "Monat vor, the whole window painted", "ms per step", runden,

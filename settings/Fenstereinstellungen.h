@@ -32,12 +32,21 @@ struct TJahresfensterBindung {
 
 using TMeldungZeigen = std::function<void(const std::string&)>;
 
+// The main window's choice of holidays, [Feiertage] Land in data1.ini: a code
+// as text, "" for none. The window decides what a code it does not know means.
+struct TFeiertagsBindung {
+    std::function<std::string()> Land;
+    std::function<void(const std::string&)> LandSetzen;
+};
+
 // Missing file (a folder of that name does not count): shows MeldungData1Fehlt,
 // reads and creates nothing. The message is left out for the installed
 // program's own file in the user's settings folder (FehlendeDateiMelden). Otherwise applies
 // FormTop, FormLeft, FormHeight, FormWidth of [Position] in that order (default 0).
+// Then, with a file, feiertage.LandSetzen with [Feiertage] Land ("" when it is
+// missing).
 void HauptfensterLaden(const std::string& pfad, const TFensterBindung& fenster,
-                       const TMeldungZeigen& meldung);
+                       const TMeldungZeigen& meldung, const TFeiertagsBindung& feiertage = {});
 
 // Writes FormTop, FormLeft, FormHeight, FormWidth to [Position], in that order;
 // FormTop and FormLeft only when the position is known (they stay as stored).
@@ -48,6 +57,11 @@ void HauptfensterLaden(const std::string& pfad, const TFensterBindung& fenster,
 // IniDateiGroesseMax writes nothing. ops: the file layer (tests make it fail).
 void HauptfensterSpeichern(const std::string& pfad, const TFensterBindung& fenster,
                            TDateioperationen& ops = PosixDateioperationen());
+// The same, then [Feiertage] Land: written when a choice is made or the file
+// has the key already, so that a file without a choice stays as it was.
+void HauptfensterUndFeiertageSpeichern(const std::string& pfad, const TFensterBindung& fenster,
+                                       const TFeiertagsBindung& feiertage,
+                                       TDateioperationen& ops = PosixDateioperationen());
 
 // Missing file: shows MeldungData2Fehlt (as for the main window) and changes
 // nothing. Otherwise

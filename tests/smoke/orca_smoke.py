@@ -173,6 +173,11 @@ def gang():
                 ("text", "Datum zum Zeigen")),
         Schritt("F2", lambda: tasten("F2"), ["24. Dezember 2026"],
                 ("text", "Datum zum Zeigen")),
+        # Bavaria's holidays are chosen (data1.ini): a holiday is heard by name.
+        Schritt("Strg+= (Feiertag)", lambda: tasten("ctrl+equal"),
+                ["Freitag, 25. Dezember 2026", "Weihnachtstag"], ("text", "Datum zum Zeigen")),
+        Schritt("Strg+-", lambda: tasten("ctrl+minus"), ["Donnerstag, 24. Dezember 2026"],
+                ("text", "Datum zum Zeigen")),
         Schritt("F8", lambda: tasten("F8"), ["Januar 2027"], ("text", "Datum zum Zeigen")),
         Schritt("Strg+=", lambda: tasten("ctrl+equal"), ["Montag, 25. Januar 2027"],
                 ("text", "Datum zum Zeigen")),

@@ -15,6 +15,8 @@ x_starten 1280x1024
 # Both settings files, so that no start-up message is shown; the size panel's
 # width is 600.
 einstellungen_schreiben 600 400 420 137
+# The walk with the holidays of Bavaria chosen, as the menu keeps them.
+[ "$modus" = druck ] || printf '[Feiertage]\r\nLand=BY\r\n' >>"$arbeit/prog/data1.ini"
 vorleserbus_starten
 # The walk reads Orca's focus from its full log and also explores with the
 # mouse; the stress run keeps Orca's own work small, with only what it speaks.

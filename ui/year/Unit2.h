@@ -73,6 +73,9 @@ public:
     TLabel& DatumsLabel() override { return *Label1; }
 
     QString Heute() const { return HeuteText; }
+    // The choice of holidays the calendar marks, its code as data1.ini keeps
+    // it ("" for none); the main window sets it.
+    std::string FeiertagsCode() const { return std::string(MonthCalendar1->FeiertagsCode()); }
 
     // The file that keeps the window's place, size and size fields (data2.ini
     // beside the program), asked for at the load and at the save.
