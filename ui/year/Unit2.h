@@ -8,6 +8,7 @@
 #include <string>
 
 #include "settings/Fenstereinstellungen.h"
+#include "ui/druck/Jahresblatt.h"
 #include "ui/main/Jahresfenster.h"
 #include "ui/widgets/Dialoge.h"
 #include "ui/widgets/TButton.h"
@@ -42,6 +43,8 @@ public:
     TUpDown* UpDown1;                // the day stepper, "Tage vor oder zurück"
     QMenuBar* MainMenu1;             // the menu bar
     QMenu* Datei1;                   // "Datei"
+    QAction* Drucken1;               // "Datei" → "Drucken…"
+    QAction* AlsPDFspeichern1;       // "Datei" → "Als PDF speichern…"
     QAction* Beenden1;               // "Datei" → "Beenden"
     QMenu* Bearbeiten1;              // "Bearbeiten"
     QAction* Kalendergre1;           // "Bearbeiten" → "Kalendergröße"
@@ -64,6 +67,8 @@ public:
     void Beenden1Click();
     void Info1Click();
     void Heute1Click();
+    void Drucken1Click();
+    void AlsPDFspeichern1Click();
     // F1: the window's keys in a message.
     void TastenuebersichtZeigen();
 
@@ -77,6 +82,9 @@ public:
     // The file that keeps the window's place, size and size fields (data2.ini
     // beside the program), asked for at the load and at the save.
     std::function<std::string()> EinstellungsDatei;
+    // The code of the holiday choice that printed sheets show ("" for none),
+    // asked for at each print: the main window's choice.
+    std::function<std::string()> FeiertagsLand = [] { return std::string(); };
 
 private:
     // A key for every command (Unit2Tastatur.cpp) and the names screen readers
@@ -84,6 +92,8 @@ private:
     void TastaturEinrichten();
     void VorlesenamenSetzen();
     TJahresfensterBindung Bindung();
+    // The sheet of the selected date's year, with the holiday choice.
+    TJahresblatt Druckblatt() const;
 
     QString HeuteText;
     TMeldung Meldungsanzeige;
