@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::string AufrufZeile = "Aufruf: tagora [--help | --version]\n";
+const std::string AufrufZeile = "Aufruf: tagora [--help | --version | --pdf JAHR DATEI [LAND]]\n";
 
 std::string Unbekannt(const std::string& gezeigt) {
     return "tagora: unbekanntes Argument „" + gezeigt + "“\n" + AufrufZeile +

@@ -103,12 +103,14 @@ void MonatMalen(QPainter& maler, const QRectF& kasten, int jahr, int monat,
         const int stelle = versatz + t - 1;
         const int zeile = stelle / 7 + 1;
         const int spalte = stelle % 7 + 1;
-        // A row's week number at its first day of the month.
+        // A row's week is its Monday's (in the month before for the first
+        // row): under a rule whose weeks start on Sunday the row's Sunday
+        // alone would count in the next week.
         if (t == 1 || spalte == 1) {
             maler.setFont(m.Woche);
             maler.setPen(Wochenzahl);
             maler.drawText(zelle(0, zeile), Qt::AlignCenter,
-                           QString::number(Wochennummer(datum, regel).Nummer));
+                           QString::number(Wochennummer(datum - (spalte - 1), regel).Nummer));
         }
         const auto fest = std::find_if(feste.begin(), feste.end(),
                                        [&](const TFeiertag& f) { return f.Datum == datum; });
