@@ -5,9 +5,15 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "tests/support/PdfLeser.h"
 
 namespace {
 
@@ -69,6 +75,61 @@ TEST(Befehlszeile, JedesAndereArgumentEndetMitCode2UndNenntEs) {
     }
 }
 
+// "--pdf" wants a year of 1 to 9999, a file and maybe a known choice; each
+// wrong or missing one is named, with exit code 2.
+TEST(Befehlszeile, PdfMitFalschenArgumentenEndetMitCode2) {
+    const struct {
+        std::vector<const char*> Argumente;
+        std::string Meldung;
+    } faelle[] = {
+        {{"--pdf"}, "--pdf braucht ein JAHR und eine DATEI"},
+        {{"--pdf", "2027"}, "--pdf braucht ein JAHR und eine DATEI"},
+        {{"--pdf", "0", "k.pdf"}, "„0“ ist kein Jahr von 1 bis 9999"},
+        {{"--pdf", "10000", "k.pdf"}, "„10000“ ist kein Jahr von 1 bis 9999"},
+        {{"--pdf", "-1", "k.pdf"}, "„-1“ ist kein Jahr von 1 bis 9999"},
+        {{"--pdf", "20x7", "k.pdf"}, "„20x7“ ist kein Jahr von 1 bis 9999"},
+        {{"--pdf", "", "k.pdf"}, "„“ ist kein Jahr von 1 bis 9999"},
+        {{"--pdf", "k.pdf", "2027"}, "„k.pdf“ ist kein Jahr von 1 bis 9999"},
+        {{"--pdf", "2027", ""}, "--pdf braucht eine DATEI"},
+        {{"--pdf", "2027", "k.pdf", "XY"}, "unbekanntes Land „XY“"},
+        {{"--pdf", "2027", "k.pdf", ""}, "unbekanntes Land „“"},
+        {{"--pdf", "2027", "k.pdf", "BY", "mehr"}, "unbekanntes Argument „mehr“"},
+        {{"--help", "--pdf"}, "unbekanntes Argument „--pdf“"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Meldung);
+        const auto a = Auswerten(f.Argumente);
+        ASSERT_TRUE(a.has_value());
+        EXPECT_EQ(a->Ende, 2);
+        EXPECT_EQ(a->Ausgabe, "");
+        EXPECT_EQ(a->Fehler,
+                  "tagora: " + f.Meldung + "\n" + AufrufZeile + "Mehr zeigt: tagora --help\n");
+        EXPECT_FALSE(a->Pdf.has_value());
+    }
+}
+
+TEST(Befehlszeile, PdfMitGutenArgumentenGibtDenAuftrag) {
+    const struct {
+        std::vector<const char*> Argumente;
+        int Jahr;
+        std::string Datei, Land;
+    } faelle[] = {
+        {{"--pdf", "1", "a.pdf"}, 1, "a.pdf", ""},
+        {{"--pdf", "9999", "/tmp/b c.pdf", "BY"}, 9999, "/tmp/b c.pdf", "BY"},
+        {{"--pdf", "2027", "-", "DE"}, 2027, "-", "DE"},
+    };
+    for (const auto& f : faelle) {
+        const auto a = Auswerten(f.Argumente);
+        ASSERT_TRUE(a.has_value());
+        EXPECT_EQ(a->Ende, 0);
+        EXPECT_EQ(a->Fehler, "");
+        ASSERT_TRUE(a->Pdf.has_value()) << f.Datei;
+        EXPECT_EQ(a->Pdf->Jahr, f.Jahr);
+        EXPECT_EQ(a->Pdf->Datei, f.Datei);
+        EXPECT_EQ(a->Pdf->Land, f.Land);
+    }
+}
+
 struct TLauf {
     int Ende = -1;
     std::string Text;
@@ -100,6 +161,47 @@ TEST(Befehlszeile, DasProgrammAntwortetOhneDisplay) {
     const TLauf falsch = Starten("--falsch", "2>&1 >/dev/null");
     EXPECT_EQ(falsch.Ende, 2);
     EXPECT_EQ(falsch.Text, Unbekannt("--falsch"));
+}
+
+// The real program writes the sheet with no display and no locale (German
+// names then), and leaves nothing where it cannot write.
+TEST(Befehlszeile, DasProgrammSchreibtDasPdfOhneDisplay) {
+    POPPLER_ODER_UEBERSPRINGEN();
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const std::string pfad = ordner.filePath(QStringLiteral("kalender 2026.pdf")).toStdString();
+    const TLauf lauf = Starten("--pdf 2026 '" + pfad + "' BE", "2>&1");
+    EXPECT_EQ(lauf.Ende, 0);
+    EXPECT_EQ(lauf.Text, "");
+    const QString datei = QString::fromStdString(pfad);
+    EXPECT_EQ(PdfInfo(datei).Seiten, 1);
+    const QString text = PdfText(datei);
+    for (const char* wort :
+         {"Kalender 2026 — Berlin", "Januar", "Dezember", "Internationaler Frauentag"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(wort))) << wort;
+    }
+
+    const TLauf falsch = Starten("--pdf 2026 '" + pfad + "' XY", "2>&1");
+    EXPECT_EQ(falsch.Ende, 2);
+    EXPECT_EQ(falsch.Text.rfind("tagora: unbekanntes Land „XY“\n", 0), 0u) << falsch.Text;
+}
+
+TEST(Befehlszeile, EinOrtOhneSchreibrechtEndetMitCode1UndLaesstNichtsZurueck) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    QFile datei(ordner.filePath(QStringLiteral("datei")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    // Also root cannot write below a file or into a folder that is not there.
+    for (const QString& ziel : {ordner.filePath(QStringLiteral("datei/k.pdf")),
+                                ordner.filePath(QStringLiteral("fehlt/k.pdf"))}) {
+        const TLauf lauf = Starten("--pdf 2027 '" + ziel.toStdString() + "' BY", "2>&1");
+        EXPECT_EQ(lauf.Ende, 1);
+        EXPECT_EQ(lauf.Text,
+                  "tagora: „" + ziel.toStdString() + "“ kann nicht geschrieben werden.\n");
+    }
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              QStringList{QStringLiteral("datei")});
 }
 
 }  // namespace

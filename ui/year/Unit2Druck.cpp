@@ -45,9 +45,12 @@ void TForm2::Drucken1Click() {
 
 void TForm2::AlsPDFspeichern1Click() {
     const TJahresblatt blatt = Druckblatt();
+    // The documents folder, or the home folder where there is none (a file
+    // dialog on a missing folder would show some other one).
+    QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (ordner.isEmpty() || !QDir(ordner).exists()) ordner = QDir::homePath();
     const QString vorschlag =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .filePath(QStringLiteral("Jahreskalender-%1.pdf").arg(blatt.Jahr));
+        QDir(ordner).filePath(QStringLiteral("Jahreskalender-%1.pdf").arg(blatt.Jahr));
     QFileDialog dialog(this, QStringLiteral("Als PDF speichern"), vorschlag,
                        QStringLiteral("PDF-Dateien (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
