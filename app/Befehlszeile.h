@@ -1,6 +1,7 @@
-// What the program answers on the terminal: its version and a short help,
-// before Qt starts (so also where there is no display) and without a window;
-// the year sheet as a PDF file, without a window and without a display.
+// What the program answers on the terminal: its version, a short help, the
+// holidays of a year and a count of working days, before Qt starts (so also
+// where there is no display) and without a window; and the year sheet as a
+// PDF file, checked here and written with Qt, without a window or display.
 #pragma once
 
 #include <optional>
@@ -19,12 +20,13 @@ struct TBefehlszeilenAntwort {
     std::string Fehler;   // for standard error
     // Set when the sheet is to be written (PdfSchreiben, app/Druckbefehl.h),
     // which needs Qt's fonts.
-    std::optional<TPdfAuftrag> Pdf;
+    std::optional<TPdfAuftrag> Pdf = std::nullopt;
 };
 
 // No argument: nothing, the calendar starts. "--version" and "--help" answer
-// with exit code 0; "--pdf" with a year from 1 to 9999, a file and maybe a
-// known holiday choice gives the order to write it; any other argument, and
-// "--pdf" with a wrong or missing one, gets a German message and exit code 2
-// (the first one that is not known is named).
+// with exit code 0. "--feiertage JAHR [LAND]" and "--arbeitstage VON BIS [LAND]"
+// answer with exit code 0, or with a German message and exit code 2 for a bad
+// year, date or Land or a wrong number of arguments; so does "--pdf JAHR DATEI
+// [LAND]", which on good arguments gives the order to write the sheet. Any other argument gets a
+// German message and exit code 2 (the first one that is not known is named).
 std::optional<TBefehlszeilenAntwort> BefehlszeileAuswerten(int argc, const char* const* argv);

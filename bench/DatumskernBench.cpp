@@ -9,6 +9,9 @@
 // pattern; the yardstick takes it apart with std::chrono and runs strftime
 // into a string. The week number: Kalenderwoche against the C library's ISO
 // week (strftime "%V" of the date taken apart) for every day of 1..9999.
+// Holidays: FeiertageImJahr for Bavaria against the same fourteen dates
+// written out with std::chrono and Gauss's Easter formula; Arbeitstage over
+// the whole range against a day-by-day count that asks TFeiertagskalender.
 // Needs the de_DE.UTF-8 locale for the German names on both sides.
 #include <locale.h>
 #include <time.h>
@@ -27,6 +30,7 @@
 
 #include "bench/Vergleich.h"
 #include "dates/Datumskern.h"
+#include "dates/Feiertage.h"
 
 namespace {
 
@@ -81,6 +85,30 @@ std::string StrftimeText(const char* format, TDate datum) {
     char puffer[257];
     const std::size_t n = strftime(puffer, sizeof puffer, format, &t);
     return std::string(puffer, n);
+}
+
+// The yardstick's side of FeiertageImJahr(jahr, "BY") from 1995 on: the
+// fourteen dates written out by hand, Easter by Gauss's formula.
+std::int64_t BayernsTageMitChrono(int jahr) {
+    using namespace std::chrono;
+    const int k = jahr / 100;
+    const int m = 15 + (3 * k + 3) / 4 - (8 * k + 13) / 25;
+    const int s = 2 - (3 * k + 3) / 4;
+    const int a = jahr % 19;
+    const int d = (19 * a + m) % 30;
+    const int r = (d + a / 11) / 29;
+    const int og = 21 + d - r;
+    const int oe = 7 - (og - (7 - (jahr + jahr / 4 + s) % 7)) % 7;
+    const year y{jahr};
+    const sys_days ostern = sys_days{y / March / 1} + days{og + oe - 1};
+    const sys_days tage[] = {
+        sys_days{y / January / 1},  sys_days{y / January / 6},   ostern - days{2},
+        ostern + days{1},           sys_days{y / May / 1},       ostern + days{39},
+        ostern + days{50},          ostern + days{60},           sys_days{y / October / 3},
+        sys_days{y / November / 1}, sys_days{y / December / 25}, sys_days{y / December / 26}};
+    std::int64_t summe = 0;
+    for (const sys_days t : tage) summe += t.time_since_epoch().count();
+    return summe;
 }
 
 }  // namespace
@@ -160,6 +188,44 @@ int main(int argc, char** argv) {
                      summe += std::atoi(StrftimeText("%V", static_cast<TDate>(tag)).c_str());
                  }
                  senkeLaenge = static_cast<std::size_t>(summe);
+             });
+         }});
+    // A calendar asks for the holidays of a year at most once per year shown.
+    int jahr = 1995;
+    vergleich::Vergleichen("Feiertage eines Jahres, Bayern", "ns per call", runden,
+                           {"FeiertageImJahr",
+                            [&] {
+                                return NanosekundenJeAufruf([&] {
+                                    senkeLaenge = FeiertageImJahr(jahr, "BY").size();
+                                    jahr = jahr == 9999 ? 1995 : jahr + 1;
+                                });
+                            }},
+                           {"chrono, dates written out", [&] {
+                                return NanosekundenJeAufruf([&] {
+                                    senkeLaenge =
+                                        static_cast<std::size_t>(BayernsTageMitChrono(jahr));
+                                    jahr = jahr == 9999 ? 1995 : jahr + 1;
+                                });
+                            }});
+
+    vergleich::Vergleichen(
+        "Arbeitstage 1.1.0001 bis 31.12.9999, Bayern", "ms per call",
+        std::min(runden, vergleich::MindestRunden),
+        {"Arbeitstage",
+         [&] {
+             return vergleich::MillisekundenJeSchritt(1, [&](int) {
+                 senkeZahl = static_cast<double>(Arbeitstage(MinDatum, MaxDatum, "BY"));
+             });
+         }},
+        {"day by day, TFeiertagskalender", [&] {
+             return vergleich::MillisekundenJeSchritt(1, [&](int) {
+                 const TFeiertagskalender kalender("BY");
+                 std::int64_t zahl = 0;
+                 for (std::int64_t tag = erster; tag < letzter; ++tag) {
+                     const int w = Wochentag(static_cast<TDate>(tag));
+                     if (w != 1 && w != 7 && kalender.Name(static_cast<TDate>(tag)).empty()) ++zahl;
+                 }
+                 senkeZahl = static_cast<double>(zahl);
              });
          }});
     uselocale(LC_GLOBAL_LOCALE);

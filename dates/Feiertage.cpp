@@ -126,7 +126,8 @@ constexpr Regel Ostern(int tage, std::string_view name, std::string_view wo,
 // clang-format off
 constexpr Regel Regeln[] = {
     Am(1, 1,    "Neujahr",                       "DE"),
-    Am(6, 1,    "Heilige Drei Könige",           "BW BY ST"),
+    Am(6, 1,    "Heilige Drei Könige",           "BW BY"),
+    Am(6, 1,    "Heilige Drei Könige",           "ST", 1993),
     Am(8, 3,    "Internationaler Frauentag",     "BE", 2019),
     Am(8, 3,    "Internationaler Frauentag",     "MV", 2023),
     Ostern(-2,  "Karfreitag",                    "DE"),
