@@ -26,9 +26,10 @@ inline bool PopplerDa() {
     return true;
 }
 
-#define POPPLER_ODER_UEBERSPRINGEN()                                                        \
-    if (!PopplerDa()) GTEST_SKIP() << "poppler-utils fehlt (pdfinfo, pdffonts, pdftotext, " \
-                                      "pdftoppm)"
+#define POPPLER_ODER_UEBERSPRINGEN()                                      \
+    if (!PopplerDa())                                                     \
+    GTEST_SKIP() << "poppler-utils fehlt (pdfinfo, pdffonts, pdftotext, " \
+                    "pdftoppm)"
 
 struct TPdfInfo {
     int Seiten = 0;

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "tests/dates/TestHilfen.h"
+#include "tests/support/Dialogfaenger.h"
 #include "tests/support/PdfLeser.h"
 #include "tests/support/Tastenpruefung.h"
 #include "tests/ui/year/BeideFenster.h"
@@ -26,27 +27,15 @@ namespace {
 
 using testhilfen::D;
 
-// Waits (polling the event loop) for the next modal dialog, hands it to
-// `behandeln`, which must close it, and notes that it came. Call before the
-// action that opens it; the waiting ends with `besitzer` at the latest, so
-// that `behandeln` never runs after what it refers to is gone.
-std::shared_ptr<bool> DialogBehandeln(QObject& besitzer, std::function<void(QWidget*)> behandeln) {
+// The dialog handed to `behandeln`; true once it came.
+std::shared_ptr<bool> DialogErwarten(QObject& besitzer, std::function<void(QWidget*)> behandeln) {
     auto gesehen = std::make_shared<bool>(false);
-    auto* sucher = new QTimer(&besitzer);
-    sucher->setInterval(5);
-    auto versuche = std::make_shared<int>(0);
-    QObject::connect(sucher, &QTimer::timeout, [sucher, gesehen, versuche, behandeln] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (dialog == nullptr || !dialog->isVisible()) {
-            if (++*versuche > 4000) sucher->deleteLater();  // give up after about 20 s
-            return;
-        }
-        sucher->stop();
-        sucher->deleteLater();
-        *gesehen = true;
-        behandeln(dialog);
-    });
-    sucher->start();
+    DialogBehandeln(
+        [gesehen, behandeln](QWidget* dialog) {
+            *gesehen = true;
+            behandeln(dialog);
+        },
+        &besitzer);
     return gesehen;
 }
 
@@ -125,7 +114,7 @@ TEST_F(Unit2DruckTest, DruckenOeffnetDieVorschauAusMenueUndTasten) {
         QString titel;
         int seiten = -1;
         QPageLayout::Orientation lage = QPageLayout::Portrait;
-        const auto gesehen = DialogBehandeln(wache, [&](QWidget* dialog) {
+        const auto gesehen = DialogErwarten(wache, [&](QWidget* dialog) {
             titel = dialog->windowTitle();
             if (auto* vorschau = dialog->findChild<QPrintPreviewWidget*>()) {
                 seiten = vorschau->pageCount();
@@ -182,7 +171,7 @@ TEST_F(Unit2DruckTest, AlsPdfSpeichernFragtNachDerDateiUndSchreibtSie) {
         QStringList vorgeschlagen;
         bool speichern = false;
         const QString ziel = ordner.filePath(fall.name);
-        const auto gesehen = DialogBehandeln(wache, [&](QWidget* dialog) {
+        const auto gesehen = DialogErwarten(wache, [&](QWidget* dialog) {
             auto* datei = qobject_cast<QFileDialog*>(dialog);
             if (datei == nullptr) {
                 dialog->close();
@@ -204,7 +193,7 @@ TEST_F(Unit2DruckTest, AlsPdfSpeichernFragtNachDerDateiUndSchreibtSie) {
     // Cancelled, nothing is written.
     QObject wache;
     const auto abgebrochen =
-        DialogBehandeln(wache, [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        DialogErwarten(wache, [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
     form->AlsPDFspeichern1->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return *abgebrochen; }, 20000));
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files).size(), 2);
