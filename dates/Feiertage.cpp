@@ -123,6 +123,13 @@ constexpr Regel Ostern(int tage, std::string_view name, std::string_view wo,
     return R(Art::Ostern, 0, tage, name, wo, von, bis);
 }
 
+// Where a row needs a word: Sachsen-Anhalt's law of 1992 added Epiphany, first
+// held in 1993. Brandenburg's law names Easter and Whit Sunday (Hessen's makes
+// every Sunday a holiday and names none). Berlin's law made 8 May a holiday in
+// 2020 and in 2025 only. Fronleichnam in parts of Sachsen and Thüringen is
+// given to communities by ordinance (from 1990 under the GDR's ordinance for
+// Catholic areas, later under the Länder's own). Repentance Day ended in 1995
+// everywhere but Sachsen; 2017 had Reformation Day in every Land.
 // clang-format off
 constexpr Regel Regeln[] = {
     Am(1, 1,    "Neujahr",                       "DE"),
@@ -155,7 +162,17 @@ constexpr Regel Regeln[] = {
 };
 // clang-format on
 
-constexpr std::size_t MaxFeiertage = 24;
+constexpr std::size_t MaxFeiertage = TFeiertagskalender::MaxJeJahr;
+
+// No choice takes more rows than a year can keep, whatever the years.
+static_assert([] {
+    for (const Maske m : WahlMasken) {
+        std::size_t n = 0;
+        for (const Regel& r : Regeln) n += (r.Wo & m) != 0 ? 1 : 0;
+        if (n > MaxFeiertage) return false;
+    }
+    return true;
+}());
 
 // Easter Sunday as a day number (the anonymous Gregorian computus of 1876,
 // in the form Meeus gives it).

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -40,6 +41,9 @@ std::vector<TFeiertag> FeiertageImJahr(int jahr, std::string_view code);
 // threads at once.
 class TFeiertagskalender {
 public:
+    // The most holidays one year of one choice can have.
+    static constexpr std::size_t MaxJeJahr = 24;
+
     explicit TFeiertagskalender(std::string_view code = {});
     std::string_view Code() const;
     // The holiday's name on that date, empty when it is none. Two holidays on
@@ -50,8 +54,8 @@ private:
     struct Jahr {
         int Nummer = 0;  // 0: unused
         // Day of the year (0-based) and name, in date order; one per date.
-        std::array<std::uint16_t, 24> Tage{};
-        std::array<std::string_view, 24> Namen{};
+        std::array<std::uint16_t, MaxJeJahr> Tage{};
+        std::array<std::string_view, MaxJeJahr> Namen{};
         int Anzahl = 0;
     };
     const Jahr& JahrHolen(int jahr) const;
@@ -64,8 +68,8 @@ private:
 
 // Working days (Monday to Friday that are no holiday of the choice) from von
 // (included) to bis (not included); negative when bis comes before von. Only
-// the date part counts. Throws EConvertError for a value outside 1 January
-// 0001 .. 31 December 9999.
+// the date part counts; "" and an unknown code count Monday to Friday. Throws EConvertError for a
+// value outside 1 January 0001 .. 31 December 9999.
 std::int64_t Arbeitstage(TDate von, TDate bis, std::string_view code);
 
 // Easter Sunday of a Gregorian year 1..9999; throws EConvertError for any other year.

@@ -7,6 +7,8 @@
 namespace {
 
 constexpr int SpinwertVorgabe = 50;
+constexpr std::string_view FeiertageAbschnitt = "Feiertage";
+constexpr std::string_view LandSchluessel = "Land";
 
 void GrenzenAnwenden(const TIniFile& ini, const TFensterBindung& fenster) {
     fenster.TopSetzen(ini.ReadInteger("Position", "FormTop", 0));
@@ -27,22 +29,38 @@ void GrenzenEintragen(std::vector<TIniEintrag>& eintraege, const TFensterBindung
 }  // namespace
 
 void HauptfensterLaden(const std::string& pfad, const TFensterBindung& fenster,
-                       const TMeldungZeigen& meldung) {
+                       const TMeldungZeigen& meldung, const TFeiertagsBindung& feiertage) {
     if (!IniDateiVorhanden(pfad)) {
         meldung(MeldungData1Fehlt);
         return;
     }
     const TIniFile ini(pfad);
     GrenzenAnwenden(ini, fenster);
+    if (feiertage.LandSetzen) {
+        feiertage.LandSetzen(ini.ReadString(FeiertageAbschnitt, LandSchluessel).value_or(""));
+    }
 }
 
 void HauptfensterSpeichern(const std::string& pfad, const TFensterBindung& fenster,
                            TDateioperationen& ops) {
+    HauptfensterUndFeiertageSpeichern(pfad, fenster, {}, ops);
+}
+
+void HauptfensterUndFeiertageSpeichern(const std::string& pfad, const TFensterBindung& fenster,
+                                       const TFeiertagsBindung& feiertage,
+                                       TDateioperationen& ops) {
     EinstellungsOrdnerAnlegen(pfad);
     std::vector<TIniEintrag> eintraege;
     GrenzenEintragen(eintraege, fenster);
     TIniFile ini(pfad, ops);
     ini.WerteSchreiben(eintraege);
+    if (!feiertage.Land) return;
+    // After the bounds, so that a new file keeps their order and the section
+    // comes last. A file that never had a choice gets no section.
+    const std::string land = feiertage.Land();
+    if (!land.empty() || ini.ReadString(FeiertageAbschnitt, LandSchluessel)) {
+        ini.WriteString(FeiertageAbschnitt, LandSchluessel, land);
+    }
 }
 
 void JahresfensterLaden(const std::string& pfad, const TJahresfensterBindung& fenster,

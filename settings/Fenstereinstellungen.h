@@ -32,11 +32,20 @@ struct TJahresfensterBindung {
 
 using TMeldungZeigen = std::function<void(const std::string&)>;
 
+// The main window's choice of holidays, [Feiertage] Land in data1.ini: a code
+// as text, "" for none. The window decides what a code it does not know means.
+struct TFeiertagsBindung {
+    std::function<std::string()> Land;
+    std::function<void(const std::string&)> LandSetzen;
+};
+
 // Missing file (a folder of that name does not count): shows MeldungData1Fehlt,
 // reads and creates nothing. Otherwise applies FormTop, FormLeft, FormHeight,
 // FormWidth of [Position] in that order (default 0).
+// Then, with a file, feiertage.LandSetzen with [Feiertage] Land ("" when it is
+// missing).
 void HauptfensterLaden(const std::string& pfad, const TFensterBindung& fenster,
-                       const TMeldungZeigen& meldung);
+                       const TMeldungZeigen& meldung, const TFeiertagsBindung& feiertage = {});
 
 // Writes FormTop, FormLeft, FormHeight, FormWidth to [Position], in that order;
 // FormTop and FormLeft only when the position is known (they stay as stored).
@@ -47,6 +56,11 @@ void HauptfensterLaden(const std::string& pfad, const TFensterBindung& fenster,
 // IniDateiGroesseMax writes nothing. ops: the file layer (tests make it fail).
 void HauptfensterSpeichern(const std::string& pfad, const TFensterBindung& fenster,
                            TDateioperationen& ops = PosixDateioperationen());
+// The same, then [Feiertage] Land: written when a choice is made or the file
+// has the key already, so that a file without a choice stays as it was.
+void HauptfensterUndFeiertageSpeichern(const std::string& pfad, const TFensterBindung& fenster,
+                                       const TFeiertagsBindung& feiertage,
+                                       TDateioperationen& ops = PosixDateioperationen());
 
 // Missing file: shows MeldungData2Fehlt and changes nothing. Otherwise
 // SpinEdit1 := [SpinEdit1] Spinwert, SpinEdit2 := [SpinEdit2] Spinwert (default

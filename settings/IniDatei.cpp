@@ -360,8 +360,21 @@ void TIniFile::WerteSchreiben(const std::vector<TIniEintrag>& eintraege) {
     }
 }
 
+std::optional<std::string> TIniFile::ReadString(std::string_view abschnitt,
+                                                std::string_view schluessel) const {
+    Laden();
+    const std::optional<std::string_view> text = IniWertText(inhalt_, abschnitt, schluessel);
+    if (!text) return std::nullopt;
+    return std::string(*text);
+}
+
 void TIniFile::WriteInteger(std::string_view abschnitt, std::string_view schluessel,
                             std::int32_t wert) {
+    WriteString(abschnitt, schluessel, std::to_string(wert));
+}
+
+void TIniFile::WriteString(std::string_view abschnitt, std::string_view schluessel,
+                           std::string_view wert) {
     if (!sperreVersucht_) Sperren();
 
     Laden();
@@ -369,7 +382,7 @@ void TIniFile::WriteInteger(std::string_view abschnitt, std::string_view schlues
     if (stand_ == TIniLesestand::Fehler) throw EIniSchreibfehler(pfad_);
     const bool vorhanden = stand_ == TIniLesestand::Gelesen;
     const struct stat& alt = status_;
-    std::string neu = IniWertEintragen(inhalt_, abschnitt, schluessel, std::to_string(wert));
+    std::string neu = IniWertEintragen(inhalt_, abschnitt, schluessel, wert);
     // Larger than the limit, it would read as empty at the next load.
     if (neu.size() > IniDateiGroesseMax) throw EIniSchreibfehler(pfad_);
 

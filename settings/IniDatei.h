@@ -119,6 +119,14 @@ public:
     std::int32_t ReadInteger(std::string_view abschnitt, std::string_view schluessel,
                              std::int32_t vorgabe) const;
     void WriteInteger(std::string_view abschnitt, std::string_view schluessel, std::int32_t wert);
+    // A value as text (as read by the file's rules, quotes taken off); empty
+    // optional when the section or the key is missing.
+    std::optional<std::string> ReadString(std::string_view abschnitt,
+                                          std::string_view schluessel) const;
+    // Writes a text value as WriteInteger writes a number. The text must be a
+    // plain ASCII word without blanks at its ends, quotes or line ends.
+    void WriteString(std::string_view abschnitt, std::string_view schluessel,
+                     std::string_view wert);
 
     // One save: the values written one after the other as WriteInteger writes
     // them, each asked for just before it is written, so that a failure stops

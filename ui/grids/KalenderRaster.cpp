@@ -75,6 +75,13 @@ std::string TKalenderRaster::ZellText(TZelle zelle) const {
     return tag == 0 ? std::string() : std::to_string(tag);
 }
 
+std::string_view TKalenderRaster::FeiertagInZelle(TZelle zelle) const {
+    if (feiertage_.Code().empty()) return {};
+    const int tag = TagInZelle(zelle);
+    // The date is a whole day: the cell's day lies tag - tag_ days from it.
+    return tag == 0 ? std::string_view() : feiertage_.Name(datum_ + (tag - tag_));
+}
+
 TKalenderRaster::TZelle TKalenderRaster::ZelleVonTag(int tag) const {
     // The offset is at most 1, so tag - versatz_ is never negative for a day.
     const int n = tag - versatz_;

@@ -12,8 +12,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "dates/Datum.h"
+#include "dates/Feiertage.h"
 #include "ui/grids/Geraetemass.h"
 #include "ui/grids/Rechteck.h"
 
@@ -94,6 +96,13 @@ public:
     // with the same refusal of blank cells.
     TZelle Rad(TZelle von, int zeilen) const;
 
+    // The holidays the grid marks: those of a choice's code, none for "".
+    void SetFeiertage(std::string_view code) { feiertage_ = TFeiertagskalender(code); }
+    const TFeiertagskalender& Feiertage() const { return feiertage_; }
+    // The holiday on a week-row cell's day; empty for none, for a blank cell
+    // and for the header.
+    std::string_view FeiertagInZelle(TZelle zelle) const;
+
     // Geometry. The grid's client size in logical pixels and the device pixel
     // ratio of what it is painted on. A line is GridLineWidth logical pixels,
     // rounded to whole device pixels (at least one); every column gets
@@ -129,6 +138,8 @@ private:
     int tageImMonat_ = 0;
     int wochenbeginn_ = 1;
     int versatz_ = 0;
+
+    TFeiertagskalender feiertage_;
 
     TGeraetemass mass_;
     int linie_ = 1;

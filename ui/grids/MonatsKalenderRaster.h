@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "dates/Datum.h"
+#include "dates/Feiertage.h"
 #include "dates/Wochenregel.h"
 #include "ui/grids/Geraetemass.h"
 #include "ui/grids/Rechteck.h"
@@ -92,6 +94,14 @@ public:
     const TWochenregel& Wochenregel() const { return regel_; }
     void SetHeute(TDate heute);
     TDate Heute() const { return heute_; }
+
+    // The holidays the calendar marks: those of a choice's code, none for "".
+    void SetFeiertage(std::string_view code) { feiertage_ = TFeiertagskalender(code); }
+    const TFeiertagskalender& Feiertage() const { return feiertage_; }
+    // The holiday on a date; empty for none and without a choice.
+    std::string_view Feiertag(TDate datum) const {
+        return feiertage_.Code().empty() ? std::string_view() : feiertage_.Name(datum);
+    }
 
     TDate Auswahl() const { return auswahl_; }
     // Selects the day and scrolls the fewest months that bring it into view.
@@ -179,4 +189,5 @@ private:
     int erster_ = 0;  // first shown month, as year * 12 + month - 1
     TDate auswahl_ = 0;
     TDate heute_ = 0;
+    TFeiertagskalender feiertage_;
 };

@@ -8,12 +8,14 @@
 #include <algorithm>
 
 #include "dates/Datumskern.h"
+#include "dates/Feiertage.h"
 #include "settings/Programmordner.h"
 #include "ui/main/Bilder.h"
 #include "ui/main/Fensterbindung.h"
 #include "ui/widgets/Aufbau.h"
 #include "ui/widgets/Bildschirmlage.h"
 #include "ui/widgets/Ereignisse.h"
+#include "ui/widgets/Farbwahl.h"
 #include "ui/widgets/TMonthCalendar.h"
 #include "ui/widgets/Texte.h"
 #include "ui/zugang/Durchsage.h"
@@ -106,6 +108,14 @@ TForm1::TForm1(TMeldung meldungsanzeige)
     UpDown1->setToolTip(QStringLiteral("Tage vor oder zurück"));
     Edit2 = Eingabe(g, 106, 263, 85, 24, QStringLiteral("20.10.2023"), 10);
     Edit3 = Eingabe(g, 236, 296, 75, 24, QString(), 0);
+    // In the free row under the month buttons: it pushes nothing aside, and
+    // without a holiday it is hidden and the window as it always was.
+    Feiertagsname = Beschriftung(g, 10, 246, 180, 16, QString(), false);
+    Feiertagsname->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Feiertagsname->Textfarbe = [](const QPalette& farben) {
+        return FeiertagsText(farben.color(QPalette::Window), farben.color(QPalette::WindowText));
+    };
+    Feiertagsname->hide();
 
     MainMenu1 = menuBar();
     Datei1 = MainMenu1->addMenu(QStringLiteral("Datei"));
@@ -114,6 +124,7 @@ TForm1::TForm1(TMeldung meldungsanzeige)
     KalenderInfo1 = Bearbeiten1->addAction(QStringLiteral("Kalender Info"));
     Hilfe1 = MainMenu1->addMenu(QStringLiteral("Hilfe"));
     Info1 = Hilfe1->addAction(QStringLiteral("Info"));
+    FeiertageEinrichten();
 
     for (TBild bild : ListenBilder) ImageList1.Add(BildZeichnen(bild));
 
@@ -179,8 +190,72 @@ void TForm1::FormCreate() {
     Edit2->SetText(AusUtf8(DatumFormatieren("dd.mm.yyyy", HeutigesDatum())));
     Calendar1Change();
     HauptfensterLaden(EinstellungsDatei(), FensterBindung(*this),
-                      EinstellungsMeldung(Meldungsanzeige));
+                      EinstellungsMeldung(Meldungsanzeige), FeiertagsBindung());
     SpeedButton3Click();
+}
+
+TFeiertagsBindung TForm1::FeiertagsBindung() {
+    return {[this] { return FeiertagsCode(); },
+            [this](const std::string& code) { FeiertageWaehlen(code); }};
+}
+
+namespace {
+
+// A menu item's name: its caption's letters, then "1".
+QString Menuename(const QString& text) {
+    QString name;
+    for (const QChar c : text) {
+        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) name += c;
+    }
+    return name + QLatin1Char('1');
+}
+
+}  // namespace
+
+void TForm1::FeiertageEinrichten() {
+    Feiertage1 = Bearbeiten1->addMenu(QStringLiteral("&Feiertage"));
+    Feiertage1->menuAction()->setObjectName(QStringLiteral("Feiertage1"));
+    Feiertagswahl = new QActionGroup(this);
+    Feiertagswahl->setExclusive(true);
+    const auto eintrag = [this](const QString& text, std::string_view code) {
+        // Each by its first letter; items that share one are visited in turn.
+        QAction* a = Feiertage1->addAction(QLatin1Char('&') + text);
+        a->setObjectName(Menuename(text));
+        a->setCheckable(true);
+        a->setData(AusUtf8(code));
+        Feiertagswahl->addAction(a);
+        OnClickSetzen(a, [this, a] { Feiertage1Click(a); });
+        return a;
+    };
+    KeineFeiertage1 = eintrag(QStringLiteral("Keine Feiertage"), {});
+    KeineFeiertage1->setChecked(true);
+    for (const TFeiertagsWahl& wahl : FeiertagsWahlen()) eintrag(AusUtf8(wahl.Name), wahl.Code);
+}
+
+void TForm1::Feiertage1Click(QAction* eintrag) {
+    FeiertageWaehlen(eintrag->data().toString().toStdString());
+}
+
+std::string TForm1::FeiertagsCode() const {
+    const QAction* gewaehlt = Feiertagswahl->checkedAction();
+    return gewaehlt != nullptr ? gewaehlt->data().toString().toStdString() : std::string();
+}
+
+void TForm1::FeiertageWaehlen(std::string_view code) {
+    const TFeiertagsWahl* wahl = FeiertagsWahlZuCode(code);
+    const std::string_view gueltig = wahl != nullptr ? wahl->Code : std::string_view();
+    for (QAction* a : Feiertagswahl->actions()) {
+        if (a->data().toString().toStdString() == gueltig) a->setChecked(true);
+    }
+    Calendar1->SetFeiertage(gueltig);
+    if (Form2 != nullptr) Form2->Kalender().SetFeiertage(gueltig);
+    FeiertagZeigen();
+}
+
+void TForm1::FeiertagZeigen() {
+    const QString name = Calendar1->Feiertag(Calendar1->CalendarDate());
+    Feiertagsname->SetCaption(name);
+    Feiertagsname->setVisible(!name.isEmpty());
 }
 
 void TForm1::FormShow() { UpDown1->SetPosition(TextZuZahl(Edit4->text())); }
@@ -191,7 +266,8 @@ void TForm1::FormClose() {
     // from quitting, and it stays as it was.
     if (schreibfehler_) return;
     try {
-        HauptfensterSpeichern(EinstellungsDatei(), FensterBindung(*this));
+        HauptfensterUndFeiertageSpeichern(EinstellungsDatei(), FensterBindung(*this),
+                                      FeiertagsBindung());
     } catch (const EIniSchreibfehler&) {
         schreibfehler_ = true;
         throw;
@@ -206,6 +282,7 @@ void TForm1::Calendar1Change() {
     Edit4->SetText(AusUtf8(DatumFormatieren("d", datum)));
     UpDown1->SetPosition(TextZuZahl(Edit4->text()));
     Label3->SetCaption(QString::number(Kalenderwoche(datum)) + QStringLiteral(". Woche"));
+    FeiertagZeigen();
 }
 
 void TForm1::SpeedButton1Click() { Calendar1->PrevMonth(); }
@@ -253,9 +330,12 @@ void TForm1::SpeedButton5Click() {
 void TForm1::SpeedButton6Click() {
     DiffBerechnen();
     const QChar lf(u'\n');
-    Meldungsanzeige(Label4->Caption() + lf + Label5->Caption() + lf + lf + Label6->Caption() + lf +
-                    Label7->Caption() + lf + Label8->Caption() + lf + Label9->Caption() + lf +
-                    Label10->Caption());
+    QString text = Label4->Caption() + lf + Label5->Caption() + lf + lf + Label6->Caption() + lf +
+                   Label7->Caption() + lf + Label8->Caption() + lf + Label9->Caption() + lf +
+                   Label10->Caption();
+    // Under a choice of holidays, the working days as one more line.
+    if (!FeiertagsCode().empty() && !arbeitstage_.isEmpty()) text += lf + arbeitstage_;
+    Meldungsanzeige(text);
 }
 
 void TForm1::SpeedButton7Click() {
@@ -325,6 +405,11 @@ void TForm1::DiffBerechnen() {
                            Edit1->text());
         Label5->SetCaption(QStringLiteral("und ") + w2 + QStringLiteral(" den ") + Edit2->text() +
                            QStringLiteral(" ist"));
+        if (const TFeiertagsWahl* wahl = FeiertagsWahlZuCode(FeiertagsCode())) {
+            const std::int64_t tage = Arbeitstage(TextZuDatum(a), TextZuDatum(b), wahl->Code);
+            arbeitstage_ = QStringLiteral("Arbeitstage (") + AusUtf8(wahl->Name) +
+                           QStringLiteral("): ") + QString::number(tage);
+        }
     } catch (const std::exception&) {
         // A text that is no date leaves the labels not yet reached as they were.
     }

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <functional>
 #include <string>
+#include <string_view>
 
+#include "settings/Fenstereinstellungen.h"
 #include "ui/main/Jahresfenster.h"
 #include "ui/widgets/Dialoge.h"
 #include "ui/widgets/TCalendar.h"
@@ -72,6 +75,10 @@ public:
     QMenu* PopupMenu2;           // the month grid's context menu
     QAction* Heute1;             // PopupMenu2 → "Heute"
     QAction* Info1;              // "Hilfe" → "Info"
+    QMenu* Feiertage1;           // "Bearbeiten" → "Feiertage": the choice of holidays
+    QAction* KeineFeiertage1;    // "Keine Feiertage", then one item per choice
+    QActionGroup* Feiertagswahl;  // the items of Feiertage1, one checked
+    TLabel* Feiertagsname;        // the selected day's holiday, hidden when none
 
     // Event handlers.
     void FormCreate();
@@ -98,10 +105,17 @@ public:
     void Test2Click();
     void Test3Click();
     void Heute1Click();
+    void Feiertage1Click(QAction* eintrag);
     // F1: the window's keys in a message.
     void TastenuebersichtZeigen();
 
     bool IstEingeklappt() const { return Eingeklappt; }
+
+    // The choice of holidays: its code ("" for none), as data1.ini keeps it.
+    std::string FeiertagsCode() const;
+    // Checks the choice's item (an unknown code: "Keine Feiertage") and marks
+    // its holidays in both calendars at once.
+    void FeiertageWaehlen(std::string_view code);
 
     // Writes a date text into Edit1 and shows it as "Zeigen" does: the step of
     // "H", the test dates and a date click in the year window.
@@ -117,6 +131,12 @@ private:
     void TastaturEinrichten();
     void VorlesenamenSetzen();
     void DiffBerechnen();
+    // The menu of the choices of holidays under "Bearbeiten".
+    void FeiertageEinrichten();
+    // The selected day's holiday into Feiertagsname.
+    void FeiertagZeigen();
+    // data1.ini's [Feiertage] Land: the choice's code.
+    TFeiertagsBindung FeiertagsBindung();
     // Moves the grid to the date by day 1, year, month, day; each change raises
     // the grid's change event.
     void KalenderAufDatum(TDate datum);
@@ -124,6 +144,9 @@ private:
     bool Eingeklappt = false;
     TMeldung Meldungsanzeige;
     bool schreibfehler_ = false;  // a close failed to write data1.ini
+    // The difference message's line of working days, from its last complete
+    // computation under a choice; empty before.
+    QString arbeitstage_;
 };
 
 // Opens the button's context menu at its point (2, 2).

@@ -73,6 +73,7 @@ QString Tastenuebersicht() {
         "Strg+-, Strg++: einen Tag zurück, einen Tag vor\n"
         "F9: Einstellung öffnen oder schließen\n"
         "F10: das Menü\n"
+        "F10, Pfeil rechts, F: Bearbeiten, Feiertage (die Feiertage eines Landes zeigen)\n"
         "F12: den Jahreskalender zeigen oder verbergen\n"
         "Tab: zum nächsten Feld\n"
         "Im Kalender: Pfeiltasten, Pos1, Ende, Bild auf, Bild ab, auch mit Strg");

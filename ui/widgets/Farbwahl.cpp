@@ -183,6 +183,22 @@ QColor AbgesetztVonBeiden(const QColor& wunsch, const QColor& grund1, const QCol
     });
 }
 
+namespace {
+
+// The red of printed calendars' Sundays and holidays.
+const QColor FeiertagsRot(192, 0, 0);
+
+}  // namespace
+
+QColor FeiertagsText(const QColor& grund, const QColor& text) {
+    if (Kontrast(FeiertagsRot, grund) >= TextKontrast) return FeiertagsRot;
+    return Abgesetzt(FeiertagsRot, grund, AbgeleiteterTextKontrast, text);
+}
+
+QColor FeiertagsMarke(const QColor& grund, const QColor& text) {
+    return Abgesetzt(FeiertagsRot, grund, MarkenKontrast, text);
+}
+
 QColor GrauText(const QPalette& palette) {
     const QColor grau = palette.color(QPalette::Disabled, QPalette::Text);
     const QColor grund = palette.color(QPalette::Base);

@@ -58,6 +58,13 @@ TFlaeche Hervorgehoben(const QColor& grund, const QColor& text, const QColor& um
 // ground (Base).
 TFlaeche Auswahl(const QPalette& palette);
 QColor AuswahlGrund(const QPalette& palette);
+// A holiday's day number on `grund`: red where it reads there (TextKontrast),
+// otherwise red moved toward `text` until it does (AbgeleiteterTextKontrast).
+QColor FeiertagsText(const QColor& grund, const QColor& text);
+// The line under a holiday's number on the selected day, where the fill may
+// leave its number no colour of its own: the same red, moved toward `text`
+// until it stands MarkenKontrast out from `grund`.
+QColor FeiertagsMarke(const QColor& grund, const QColor& text);
 // Days of a neighbouring month: the palette's grey text, darkened or
 // lightened until it is readable on the window colour.
 QColor GrauText(const QPalette& palette);

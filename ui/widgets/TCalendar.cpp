@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -26,7 +27,40 @@ constexpr int RadRaste = 120;
 TCalendar::TCalendar(QWidget* parent) : QWidget(parent), auswahl_(raster_.Selektiert()) {
     setFocusPolicy(Qt::StrongFocus);
     GroessenBerechnen(devicePixelRatioF());
+    SchriftenSetzen();
+}
+
+void TCalendar::SchriftenSetzen() {
     texte_.SetSchrift(font());
+    QFont fett = font();
+    fett.setBold(true);
+    fett_.SetSchrift(fett);
+}
+
+void TCalendar::SetFeiertage(std::string_view code) {
+    raster_.SetFeiertage(code);
+    update();
+}
+
+QString TCalendar::Feiertag(TDate datum) const {
+    const TFeiertagskalender& feiertage = raster_.Feiertage();
+    return feiertage.Code().empty() ? QString() : AusUtf8(feiertage.Name(datum));
+}
+
+bool TCalendar::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    // A holiday's name where the pointer rests on its day; nothing elsewhere.
+    const auto* hilfe = static_cast<QHelpEvent*>(event);
+    TZelle zelle;
+    const std::string_view name =
+        ZelleBei(hilfe->pos(), zelle) ? raster_.FeiertagInZelle(zelle) : std::string_view();
+    if (name.empty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(hilfe->globalPos(), AusUtf8(name), this, ZellRechteck(zelle.Spalte, zelle.Zeile));
+    }
+    return true;
 }
 
 TDate TCalendar::CalendarDate() const { return raster_.Datum(); }
@@ -150,6 +184,17 @@ void TCalendar::paintEvent(QPaintEvent* /*event*/) {
     const TGeraetemass& mass = pinsel.Mass();
     const int textHoehe = metrik.height();
     const QPointF aufGrundlinie(0, metrik.ascent());
+    // Holidays: bold, in their colour on the cell and on the selection's fill.
+    const bool feiertage = !raster_.Feiertage().Code().empty();
+    QColor feiertagsFarbe;
+    QColor feiertagAufAuswahl;
+    QColor feiertagsMarke;
+    if (feiertage) {
+        feiertagsFarbe = FeiertagsText(pal.color(QPalette::Base), pal.color(QPalette::Text));
+        feiertagAufAuswahl = FeiertagsText(auswahlGrund, auswahlText);
+        feiertagsMarke = FeiertagsMarke(auswahlGrund, auswahlText);
+    }
+    bool fettGesetzt = false;
     QColor stiftFarbe;
     for (int zeile = 0; zeile < TKalenderRaster::Zeilen; ++zeile) {
         const bool kopf = zeile == 0;
@@ -157,12 +202,20 @@ void TCalendar::paintEvent(QPaintEvent* /*event*/) {
             const TZelle zelle{spalte, zeile};
             const int tag = kopf ? 0 : raster_.TagInZelle(zelle);
             if (!kopf && tag == 0) continue;
+            const bool feiertag = feiertage && !kopf && !raster_.FeiertagInZelle(zelle).empty();
+            if (feiertag != fettGesetzt) {
+                fettGesetzt = feiertag;
+                maler.setFont(feiertag ? fett_.Schrift() : font());
+            }
             const TTextvorrat::TText& text =
-                kopf ? texte_.Kopf((raster_.StartOfWeek() + spalte) % 7 + 1) : texte_.Zahl(tag);
+                kopf       ? texte_.Kopf((raster_.StartOfWeek() + spalte) % 7 + 1)
+                : feiertag ? fett_.Zahl(tag)
+                           : texte_.Zahl(tag);
             const TKalenderRaster::TRechteck r = raster_.ZellRechteck(zelle);
-            const QColor farbe = !kopf && zelle == auswahl_
-                                     ? auswahlText
-                                     : pal.color(kopf ? QPalette::ButtonText : QPalette::Text);
+            const bool selektiert = !kopf && zelle == auswahl_;
+            QColor farbe = selektiert ? auswahlText
+                                      : pal.color(kopf ? QPalette::ButtonText : QPalette::Text);
+            if (feiertag) farbe = selektiert ? feiertagAufAuswahl : feiertagsFarbe;
             if (farbe != stiftFarbe) {
                 stiftFarbe = farbe;
                 maler.setPen(farbe);
@@ -180,6 +233,17 @@ void TCalendar::paintEvent(QPaintEvent* /*event*/) {
             // smooth the strokes onto other device pixels than before.
             maler.drawText(ecke + aufGrundlinie, text.Text.text());
             if (!passt) maler.setClipping(false);
+            if (feiertag && selektiert) {
+                // On the fill the number may have to take the selection's text
+                // colour: a line under it keeps the holiday marked.
+                const TKalenderRaster::TRechteck strich{
+                    mass.MittigLinks(r, text.Breite),
+                    mass.MittigOben(r, textHoehe) + mass.Geraet(metrik.ascent() + 1),
+                    mass.Geraet(text.Breite), pinsel.Strich()};
+                if (strich.Oben + strich.Hoehe <= r.Oben + r.Hoehe) {
+                    pinsel.Fuellen(strich, feiertagsMarke);
+                }
+            }
         }
     }
 }
@@ -194,7 +258,7 @@ void TCalendar::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // A new palette or style, or a screen of another pixel ratio: painted anew.
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) update();
-    if (event->type() == QEvent::FontChange) texte_.SetSchrift(font());
+    if (event->type() == QEvent::FontChange) SchriftenSetzen();
 }
 
 void TCalendar::mousePressEvent(QMouseEvent* event) {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <string_view>
 
 #include "dates/Datum.h"
 #include "ui/grids/KalenderRaster.h"
@@ -39,6 +40,13 @@ public:
     // Logical pixels; painted as whole device pixels, the same for every line.
     int GridLineWidth() const { return TKalenderRaster::GridLineWidth; }
 
+    // The holidays it marks (day number bold, in a holiday colour) and names
+    // in a tooltip: those of a choice's code; none for "" and unknown codes.
+    void SetFeiertage(std::string_view code);
+    std::string_view FeiertagsCode() const { return raster_.Feiertage().Code(); }
+    // The holiday on a date under that choice; empty for none.
+    QString Feiertag(TDate datum) const;
+
     // Opened by the right mouse button.
     QPointer<QMenu> PopupMenu;
 
@@ -56,6 +64,7 @@ public:
     int SelektierteZeile() const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -82,6 +91,8 @@ private:
     void Geaendert();
     // Lays the cells out for the widget's size at a device pixel ratio.
     void GroessenBerechnen(double pixelVerhaeltnis);
+    // The day numbers' fonts: the widget's, and bold for the holidays.
+    void SchriftenSetzen();
 
     TKalenderRaster raster_;
     // The selected cell. It leaves the date's cell only while the left button
@@ -90,5 +101,6 @@ private:
     bool ziehen_ = false;  // left button held since a press on a week row
     int radRest_ = 0;      // wheel rotation not yet a whole notch
     TTextvorrat texte_;    // day numbers and weekday names in the grid's font
+    TTextvorrat fett_;     // the holidays' day numbers, bold
     TAuswahlMelder melder_{this};
 };

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QResizeEvent>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -65,6 +66,27 @@ TMonthCalendar::TMonthCalendar(QWidget* parent)
 }
 
 TDate TMonthCalendar::Date() const { return raster_.Auswahl(); }
+
+void TMonthCalendar::SetFeiertage(std::string_view code) {
+    raster_.SetFeiertage(code);
+    update();
+}
+
+bool TMonthCalendar::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    // A holiday's name where the pointer rests on its day; nothing elsewhere.
+    const auto* hilfe = static_cast<QHelpEvent*>(event);
+    const TRaster::TTreffer t = raster_.Treffer(hilfe->pos().x(), hilfe->pos().y());
+    const std::string_view name =
+        t.Art == TRaster::TArt::Tag ? raster_.Feiertag(t.Datum) : std::string_view();
+    if (name.empty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(hilfe->globalPos(), AusUtf8(name), this);
+    }
+    return true;
+}
 
 void TMonthCalendar::SetDate(TDate datum) {
     raster_.Auswaehlen(datum);
@@ -164,6 +186,7 @@ void TMonthCalendar::MasseBerechnen() {
             breiteste, metrik.horizontalAdvance(AusUtf8(Datumseinstellungen().KurzeTagesnamen[t])));
     }
     texte_.SetSchrift(font());
+    fett_.SetSchrift(fett);
     TRaster::TMasse m;
     m.ZellBreite = breiteste + std::max(6, h / 2);
     m.ZellHoehe = h + std::max(2, h / 5);
@@ -219,6 +242,10 @@ struct TMonthCalendar::TMalzeug {
     TFlaeche Auswahl;
     THeuteRahmen Heute;         // on the cell
     THeuteRahmen HeuteAuswahl;  // on the cell while it is selected
+    bool Feiertage = false;     // a choice of holidays is made
+    QColor Feiertag;            // a holiday's number on its cell
+    QColor FeiertagAuswahl;     // on the selection's fill
+    QColor FeiertagMarke;       // the line under it there
 };
 
 void TMonthCalendar::paintEvent(QPaintEvent* event) {
@@ -242,7 +269,17 @@ void TMonthCalendar::paintEvent(QPaintEvent* event) {
                pal.color(QPalette::Mid),
                Auswahl(pal),
                HeuteRahmen(false),
-               HeuteRahmen(true)};
+               HeuteRahmen(true),
+               false,
+               {},
+               {},
+               {}};
+    if (!raster_.Feiertage().Code().empty()) {
+        z.Feiertage = true;
+        z.Feiertag = FeiertagsText(pal.color(QPalette::Base), z.Text);
+        z.FeiertagAuswahl = FeiertagsText(z.Auswahl.Grund, z.Auswahl.Text);
+        z.FeiertagMarke = FeiertagsMarke(z.Auswahl.Grund, z.Auswahl.Text);
+    }
 
     for (int i = 0; i < raster_.Anzahl(); ++i) {
         if (!Schneiden(raster_.MonatsRechteck(i), z.Bereich)) continue;
@@ -325,16 +362,40 @@ void TMonthCalendar::TageMalen(TMalzeug& z, int i) const {
             if (!zelle.Belegt) continue;
             const TRechteck r = raster_.ZellRechteck(i, zeile, spalte);
             const bool ausgewaehlt = zelle.Datum == auswahl && !zelle.Grau;
+            // Marked in its own month; a grey day is marked where its month is shown.
+            const bool feiertag =
+                z.Feiertage && !zelle.Grau && !raster_.Feiertag(zelle.Datum).empty();
             QColor farbe = zelle.Grau ? z.Grau : z.Text;
             if (ausgewaehlt) {
                 z.Pinsel.Fuellen(r, z.Auswahl.Grund);
                 farbe = z.Auswahl.Text;
             }
+            if (feiertag) farbe = ausgewaehlt ? z.FeiertagAuswahl : z.Feiertag;
             if (farbe != stiftFarbe) {
                 stiftFarbe = farbe;
                 z.Maler.setPen(farbe);
             }
-            zeichnen(r, texte_.Zahl(zelle.Tag));
+            if (feiertag) {
+                const TTextvorrat::TText& zahl = fett_.Zahl(zelle.Tag);
+                z.Maler.setFont(z.Fett);
+                zeichnen(r, zahl);
+                z.Maler.setFont(font());
+                if (ausgewaehlt) {
+                    // On the fill the number may have to take the selection's
+                    // text colour: a line under it keeps the holiday marked.
+                    const TGeraetemass& m = raster_.Mass();
+                    const QRect l = Logisch(raster_, r);
+                    const TRechteck linie{
+                        m.Geraet(l.left() + (l.width() - zahl.Breite) / 2),
+                        m.Geraet(l.top() + z.TextOben + z.FettMetrik.ascent() + 1),
+                        m.Geraet(zahl.Breite), z.Pinsel.Strich()};
+                    if (linie.Oben + linie.Hoehe <= r.Oben + r.Hoehe) {
+                        z.Pinsel.Fuellen(linie, z.FeiertagMarke);
+                    }
+                }
+            } else {
+                zeichnen(r, texte_.Zahl(zelle.Tag));
+            }
             // On the same device pixels as the fill, so the fill never shows
             // outside the frame; a second edge inside it where the fill needs one.
             const int s = z.Pinsel.Strich();

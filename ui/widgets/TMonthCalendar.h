@@ -9,12 +9,14 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <string_view>
 
 #include "dates/Datum.h"
 #include "dates/Wochenregel.h"
 #include "ui/grids/MonatsKalenderRaster.h"
 #include "ui/widgets/Ansage.h"
 #include "ui/widgets/Farbwahl.h"
+#include "ui/widgets/Texte.h"
 #include "ui/widgets/Textvorrat.h"
 
 class QMenu;
@@ -71,6 +73,13 @@ public:
     // last paint (or of the screen), points in the control's logical pixels.
     const TMonatsKalenderRaster& Raster() const { return raster_; }
 
+    // The holidays it marks (day number bold, in a holiday colour) and names
+    // in a tooltip: those of a choice's code; none for "" and unknown codes.
+    void SetFeiertage(std::string_view code);
+    std::string_view FeiertagsCode() const { return raster_.Feiertage().Code(); }
+    // The holiday on a date under that choice; empty for none.
+    QString Feiertag(TDate datum) const { return AusUtf8(raster_.Feiertag(datum)); }
+
     // Opened by the context menu event.
     QPointer<QMenu> PopupMenu;
 
@@ -82,6 +91,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -113,5 +123,6 @@ private:
     bool eigeneRegel_ = false;
     int radRest_ = 0;    // wheel turn short of a whole notch
     TTextvorrat texte_;  // numbers and weekday names in the control's font
+    TTextvorrat fett_;   // the holidays' day numbers, bold
     TAuswahlMelder melder_{this};
 };

@@ -3,5 +3,9 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 inline QString AusUtf8(const std::string& text) { return QString::fromStdString(text); }
+inline QString AusUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}

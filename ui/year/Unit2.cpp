@@ -120,6 +120,8 @@ TForm2::TForm2(TMeldung meldungsanzeige)
 }
 
 void TForm2::FormCreate() {
+    // The holidays chosen in the main window, which loaded them before.
+    if (Form1 != nullptr) MonthCalendar1->SetFeiertage(Form1->FeiertagsCode());
     MonthCalendar1->SetDate(Jetzt());
     HeuteText = AusUtf8(DatumZuText(MonthCalendar1->Date()));
     setWindowTitle(JahresTitel + HeuteText);

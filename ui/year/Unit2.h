@@ -78,13 +78,13 @@ public:
     TLabel& DatumsLabel() override { return *Label1; }
 
     QString Heute() const { return HeuteText; }
+    // The choice of holidays the calendar marks, its code as data1.ini keeps
+    // it ("" for none); the main window sets it.
+    std::string FeiertagsCode() const { return std::string(MonthCalendar1->FeiertagsCode()); }
 
     // The file that keeps the window's place, size and size fields (data2.ini
     // beside the program), asked for at the load and at the save.
     std::function<std::string()> EinstellungsDatei;
-    // The code of the holiday choice that printed sheets show ("" for none),
-    // asked for at each print: the main window's choice.
-    std::function<std::string()> FeiertagsLand = [] { return std::string(); };
 
 private:
     // A key for every command (Unit2Tastatur.cpp) and the names screen readers
@@ -92,7 +92,8 @@ private:
     void TastaturEinrichten();
     void VorlesenamenSetzen();
     TJahresfensterBindung Bindung();
-    // The sheet of the selected date's year, with the holiday choice.
+    // The sheet of the selected date's year, with the holidays the calendar
+    // marks (FeiertagsCode: the main window's choice).
     TJahresblatt Druckblatt() const;
 
     QString HeuteText;

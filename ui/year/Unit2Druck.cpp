@@ -16,7 +16,7 @@ TJahresblatt TForm2::Druckblatt() const {
     DatumDecodieren(MonthCalendar1->Date(), jahr, monat, tag);
     TJahresblatt blatt;
     blatt.Jahr = jahr;
-    blatt.Land = FeiertagsLand ? FeiertagsLand() : std::string();
+    blatt.Land = FeiertagsCode();
     // The weeks numbered as this window numbers them.
     blatt.Regel = Wochenregel();
     return blatt;

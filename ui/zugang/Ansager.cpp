@@ -16,8 +16,12 @@ namespace {
 
 class TAnsager : public TAuswahlAnsage {
 public:
-    TAnsager(QWidget* kalender, std::function<TDate()> datum)
-        : kalender_(kalender), datum_(std::move(datum)), gemeldet_(datum_()) {}
+    // `name`: what a date is heard as, its holiday included.
+    TAnsager(QWidget* kalender, std::function<TDate()> datum, std::function<QString(TDate)> name)
+        : kalender_(kalender),
+          datum_(std::move(datum)),
+          name_(std::move(name)),
+          gemeldet_(datum_()) {}
 
     void DatumGeaendert() override { ankuendigen_.Planen(); }
     void FokusErhalten() override {
@@ -53,10 +57,10 @@ private:
         if (kalender_->hasFocus()) {
             QAccessibleEvent ereignis(zelle, QAccessible::Focus);
             QAccessible::updateAccessibility(&ereignis);
-            if (neu) SchonGesprochen(LangesDatum(datum));
+            if (neu) SchonGesprochen(name_(datum));
         } else if (neu) {
             // Heard wherever the focus is, typing in a field goes on.
-            Durchsagen(LangesDatum(datum));
+            Durchsagen(name_(datum));
         }
         if (neu) {
             QAccessibleEvent auswahl(zelle, QAccessible::Selection);
@@ -67,6 +71,7 @@ private:
 
     QWidget* kalender_;
     std::function<TDate()> datum_;
+    std::function<QString(TDate)> name_;
     TDate gemeldet_;
     bool fokus_ = false;
     TNaechsterDurchgang ankuendigen_{kalender_, [this] { Ankuendigen(); }};
@@ -76,10 +81,14 @@ private:
 
 std::unique_ptr<TAuswahlAnsage> AnsagerFuer(QWidget* kalender) {
     if (auto* k = qobject_cast<TCalendar*>(kalender)) {
-        return std::make_unique<TAnsager>(k, [k] { return k->CalendarDate(); });
+        return std::make_unique<TAnsager>(
+            k, [k] { return k->CalendarDate(); },
+            [k](TDate datum) { return LangesDatum(datum, k->Feiertag(datum)); });
     }
     if (auto* k = qobject_cast<TMonthCalendar*>(kalender)) {
-        return std::make_unique<TAnsager>(k, [k] { return k->Date(); });
+        return std::make_unique<TAnsager>(
+            k, [k] { return k->Date(); },
+            [k](TDate datum) { return LangesDatum(datum, k->Feiertag(datum)); });
     }
     return nullptr;
 }

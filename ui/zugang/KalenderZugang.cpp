@@ -37,7 +37,7 @@ public:
         const TDate datum = DatumCodieren(static_cast<std::uint16_t>(raster.Year()),
                                           static_cast<std::uint16_t>(raster.Month()),
                                           static_cast<std::uint16_t>(tag));
-        daten.Name = LangesDatum(datum);
+        daten.Name = LangesDatum(datum, k->Feiertag(datum));
         if (datum == HeutigesDatum()) daten.Beschreibung = Heute();
         daten.Selektiert = spalte == k->SelektierteSpalte() && zeile == k->SelektierteZeile();
         daten.Fokussiert = daten.Selektiert && k->hasFocus();

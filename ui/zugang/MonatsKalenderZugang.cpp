@@ -102,7 +102,7 @@ public:
         const TRaster::TTagZelle z = r.Zelle(i, zeile - 1, tagesspalte);
         if (!z.Belegt) return daten;  // blank: no day, no name
         daten.Tag = true;
-        daten.Name = LangesDatum(z.Datum);
+        daten.Name = LangesDatum(z.Datum, kalender_->Feiertag(z.Datum));
         if (!z.Grau && z.Datum == r.Heute()) daten.Beschreibung = Heute();
         daten.Rechteck = Global(kalender_, Logisch(r, r.ZellRechteck(i, zeile - 1, tagesspalte)));
         daten.Selektiert = !z.Grau && z.Datum == r.Auswahl();

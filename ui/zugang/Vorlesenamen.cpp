@@ -7,6 +7,10 @@
 
 QString LangesDatum(TDate datum) { return AusUtf8(DatumFormatieren("dddd, d. mmmm yyyy", datum)); }
 
+QString LangesDatum(TDate datum, const QString& feiertag) {
+    return feiertag.isEmpty() ? LangesDatum(datum) : LangesDatum(datum) + QStringLiteral(", ") + feiertag;
+}
+
 QString Tagesname(int wochentag) {
     return AusUtf8(Datumseinstellungen().LangeTagesnamen.at(static_cast<std::size_t>(wochentag)));
 }

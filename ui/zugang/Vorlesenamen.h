@@ -11,6 +11,9 @@ class TUpDown;
 
 // "Montag, 14. Dezember 2026", in the locale's names.
 QString LangesDatum(TDate datum);
+// A day with its holiday: "Freitag, 25. Dezember 2026, 1. Weihnachtstag"; the
+// long date alone when `feiertag` is empty.
+QString LangesDatum(TDate datum, const QString& feiertag);
 // The weekday's full name; 1 = Sunday.
 QString Tagesname(int wochentag);
 // "51. Woche"; empty for 0 (a row without a day).

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "dates/Datum.h"
+#include "dates/Feiertage.h"
 #include "tests/dates/TestHilfen.h"
 #include "ui/grids/KalenderRaster.h"
 
@@ -543,6 +545,53 @@ TEST(KalenderRasterFlaecheLeer, OhnePlatzTrifftKeinPunktEineZelle) {
     EXPECT_EQ(raster.SpaltenBreite(), 0);
     TZelle zelle;
     EXPECT_FALSE(raster.ZelleBei(1, 1, zelle));
+}
+
+// Each day cell names the holiday that the year's list of the choice holds for
+// its date (two on one date joined), every other cell none: for several
+// choices and months, one of them a month whose day 1 starts a week row.
+TEST_F(KalenderRasterTest, JedeTageszelleNenntDenFeiertagIhresDatums) {
+    struct Fall {
+        const char* code;
+        int jahr, monat;
+    };
+    const Fall faelle[] = {{"BY", 2024, 12}, {"BE", 2025, 5},  {"DE", 2024, 5},
+                           {"SN", 1995, 11}, {"TH", 2019, 9},  {"BY", 2021, 2},
+                           {"", 2024, 12},   {"XX", 2024, 12}, {"BY", 1990, 12}};
+    for (const Fall& f : faelle) {
+        std::map<TDate, std::string> erwartet;
+        for (const TFeiertag& t : FeiertageImJahr(f.jahr, f.code)) {
+            std::string& name = erwartet[t.Datum];
+            name += (name.empty() ? "" : ", ") + std::string(t.Name);
+        }
+        TKalenderRaster raster(D(f.jahr, f.monat, 1));
+        raster.SetFeiertage(f.code);
+        int gefunden = 0;
+        for (int zeile = 0; zeile < TKalenderRaster::Zeilen; ++zeile) {
+            for (int spalte = 0; spalte < TKalenderRaster::Spalten; ++spalte) {
+                const TZelle zelle{spalte, zeile};
+                const int tag = raster.TagInZelle(zelle);
+                const auto it = tag == 0 ? erwartet.end() : erwartet.find(D(f.jahr, f.monat, tag));
+                const std::string soll = it == erwartet.end() ? "" : it->second;
+                EXPECT_EQ(raster.FeiertagInZelle(zelle), soll)
+                    << f.code << " " << f.monat << "/" << f.jahr << " cell " << spalte << ","
+                    << zeile;
+                gefunden += !soll.empty();
+            }
+        }
+        // The month's holidays, all of them found in cells.
+        const auto imMonat = std::count_if(erwartet.begin(), erwartet.end(), [&](const auto& e) {
+            return e.first >= D(f.jahr, f.monat, 1) &&
+                   e.first <= D(f.jahr, f.monat, TageImMonat(f.jahr, f.monat));
+        });
+        EXPECT_EQ(gefunden, imMonat) << f.code << " " << f.monat << "/" << f.jahr;
+    }
+    // The choices with holidays in those months do show some.
+    TKalenderRaster dezember(D(2024, 12, 1));
+    dezember.SetFeiertage("BY");
+    EXPECT_FALSE(dezember.FeiertagInZelle(dezember.ZelleVonTag(25)).empty());
+    dezember.SetFeiertage("");
+    EXPECT_TRUE(dezember.FeiertagInZelle(dezember.ZelleVonTag(25)).empty());
 }
 
 }  // namespace

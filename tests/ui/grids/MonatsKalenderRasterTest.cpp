@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <set>
 #include <ostream>
 
 #include "dates/Datum.h"
+#include "dates/Feiertage.h"
 #include "dates/Kalenderwoche.h"
 #include "dates/Wochenregel.h"
 #include "tests/dates/TestHilfen.h"
@@ -468,6 +470,43 @@ TEST(MonatsKalenderRaster, BeiEinemSkalenfaktorRechteckeInGeraetepixelnTrefferLo
     }
     TRaster ohne = Raster(Wert(2024, 11, 20), 726, 510, Deutsch, false);
     EXPECT_EQ(ohne.WochenLinie(0), TRaster::TRechteck{});
+}
+
+// Every day shown across a year's end names the holiday of its date as the
+// years' lists of the choice give it; each holiday of the shown months is
+// found, and without a choice (or with an unknown code) none is.
+TEST(MonatsKalenderRaster, FeiertageDerGezeigtenTage) {
+    for (const char* code : {"BY", "HH", "", "XX"}) {
+        TRaster r = Raster(Wert(2024, 11, 20), 1920, 1080);
+        r.SetFeiertage(code);
+        std::set<TDate> erwartet;
+        for (int jahr = r.Monat(0).Jahr; jahr <= r.Monat(r.Anzahl() - 1).Jahr; ++jahr) {
+            for (const TFeiertag& t : FeiertageImJahr(jahr, code)) erwartet.insert(t.Datum);
+        }
+        std::set<TDate> gefunden;
+        for (int i = 0; i < r.Anzahl(); ++i) {
+            for (int zeile = 0; zeile < TRaster::Wochenzeilen; ++zeile) {
+                for (int spalte = 0; spalte < TRaster::Tagesspalten; ++spalte) {
+                    const TRaster::TTagZelle z = r.Zelle(i, zeile, spalte);
+                    if (!z.Belegt || z.Grau) continue;
+                    EXPECT_EQ(!r.Feiertag(z.Datum).empty(), erwartet.count(z.Datum) == 1)
+                        << code << " " << z.Datum;
+                    if (!r.Feiertag(z.Datum).empty()) gefunden.insert(z.Datum);
+                }
+            }
+        }
+        const TDate von = Wert(r.Monat(0).Jahr, static_cast<unsigned>(r.Monat(0).Monat), 1);
+        const TRaster::TMonat letzter = r.Monat(r.Anzahl() - 1);
+        const TDate bis = Wert(letzter.Jahr, static_cast<unsigned>(letzter.Monat),
+                               static_cast<unsigned>(TageImMonat(letzter.Jahr, letzter.Monat)));
+        std::set<TDate> gezeigt;
+        for (const TDate d : erwartet) {
+            if (d >= von && d <= bis) gezeigt.insert(d);
+        }
+        EXPECT_EQ(gefunden, gezeigt) << code;
+        EXPECT_EQ(gefunden.empty(), std::string_view(code) == "" || std::string_view(code) == "XX")
+            << code;
+    }
 }
 
 }  // namespace

@@ -107,6 +107,95 @@ TEST_P(Unit1KontrastTest, TexteUndMarkenStehenVonIhremGrundAb) {
         });
 }
 
+// The ink of a text in an area: the pixel that stands out most from the
+// ground, and how many pixels differ from the ground.
+struct Tinte {
+    QRgb Farbe = 0;
+    int Pixel = 0;
+};
+Tinte TinteIn(const QImage& bild, QRect bereich) {
+    const QRgb grund = farbmessung::Grund(bild, bereich);
+    Tinte t;
+    double best = 1.0;
+    bereich &= bild.rect();
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y) {
+        for (int x = bereich.left(); x <= bereich.right(); ++x) {
+            const QRgb p = bild.pixel(x, y) | 0xff000000u;
+            if (p == grund) continue;
+            ++t.Pixel;
+            if (Verhaeltnis(p, grund) > best) {
+                best = Verhaeltnis(p, grund);
+                t.Farbe = p;
+            }
+        }
+    }
+    return t;
+}
+
+// The longest run of one colour along a pixel row of an area that stands
+// `mindest` out from the area's ground.
+int LaengsteLinie(const QImage& bild, QRect bereich, double mindest) {
+    const QRgb grund = farbmessung::Grund(bild, bereich);
+    bereich &= bild.rect();
+    int laengste = 0;
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y) {
+        int lauf = 0;
+        QRgb vorige = grund;
+        for (int x = bereich.left(); x <= bereich.right(); ++x) {
+            const QRgb p = bild.pixel(x, y) | 0xff000000u;
+            const bool tinte = p != grund && Verhaeltnis(p, grund) >= mindest;
+            lauf = tinte ? (p == vorige ? lauf + 1 : 1) : 0;
+            vorige = p;
+            laengste = std::max(laengste, lauf);
+        }
+    }
+    return laengste;
+}
+
+// A holiday's day number reads 4.5:1 on its cell and on the selected day's
+// fill, and is marked there too: another colour than an ordinary number and
+// bolder (more ink) than the same number without a choice. The holiday's name
+// under the month buttons reads 4.5:1 on the window.
+TEST_P(Unit1KontrastTest, FeiertageStehenAbUndBleibenAufDerAuswahlErkennbar) {
+    const farbmessung::Palette p = Palette();
+    form->setPalette(p.Farben);
+    Zeigen();
+    form->SpeedButton3Click();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->Calendar1->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Calendar1->hasFocus(); }));
+    form->DatumZeigen(QStringLiteral("25.12.2024"));
+    const QImage ohne = Gerendert(*form);
+    form->FeiertageWaehlen("BY");
+    const QImage mit = Gerendert(*form);
+    TCalendar* k = form->Calendar1;
+    // December 2024: the 25th (selected) and 26th in columns 2 and 3 of week
+    // row 5; the 27th beside them is no holiday.
+    const QRect gewaehlt = In(k, k->ZellRechteck(2, 5)).adjusted(2, 2, -2, -2);
+    const QRect zweiter = In(k, k->ZellRechteck(3, 5));
+    const QRect gewoehnlich = In(k, k->ZellRechteck(4, 5));
+    Tabelle(p.Name, {
+                        {"Feiertag", TextVerhaeltnis(mit, zweiter), 4.5},
+                        {"Feiertag gewählt", TextVerhaeltnis(mit, gewaehlt), 4.5},
+                        {"Feiertagsname", TextVerhaeltnis(mit, Von(form->Feiertagsname)), 4.5},
+                    });
+    for (const QRect& r : {zweiter, gewaehlt}) {
+        EXPECT_GT(TinteIn(mit, r).Pixel, TinteIn(ohne, r).Pixel) << p.Name << ": bold";
+    }
+    EXPECT_NE(TinteIn(mit, zweiter).Farbe, TinteIn(ohne, zweiter).Farbe)
+        << p.Name << ": the holiday's colour";
+    // On the fill: the number in a colour of its own, or a line under it that
+    // stands 3:1 out from the fill.
+    const Tinte aufFuellung = TinteIn(mit, gewaehlt);
+    const int linie = LaengsteLinie(mit, gewaehlt, 3.0);
+    EXPECT_TRUE(aufFuellung.Farbe != TinteIn(ohne, gewaehlt).Farbe ||
+                linie > LaengsteLinie(ohne, gewaehlt, 3.0) + 4)
+        << p.Name << ": marked on the selected day (line " << linie << ")";
+    EXPECT_EQ(TinteIn(mit, gewoehnlich).Farbe, TinteIn(ohne, gewoehnlich).Farbe);
+    EXPECT_EQ(form->Feiertagsname->text(), QStringLiteral("1. Weihnachtstag"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Paletten, Unit1KontrastTest,
                          ::testing::Range(0, farbmessung::PalettenAnzahl),
                          [](const ::testing::TestParamInfo<int>& fall) {

@@ -102,7 +102,8 @@ TEST_F(Unit2DruckTest, DateiMenueHaeltDruckenUndPdfVorBeenden) {
 // The preview shows one landscape page of the selected date's year with the
 // choice in its title, whichever way it was opened.
 TEST_F(Unit2DruckTest, DruckenOeffnetDieVorschauAusMenueUndTasten) {
-    form->FeiertagsLand = [] { return std::string("BY"); };
+    // Chosen in the main window, as the user does.
+    form1->FeiertageWaehlen("BY");
     const std::function<void()> wege[] = {
         [this] { form->Drucken1->trigger(); },
         [this] { QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier); },
@@ -167,7 +168,7 @@ TEST_F(Unit2DruckTest, AlsPdfSpeichernFragtNachDerDateiUndSchreibtSie) {
         dokumente(fall.dokumente);
         Aktivieren();
         QObject wache;
-        form->FeiertagsLand = [&fall] { return fall.land; };
+        form1->FeiertageWaehlen(fall.land);
         QStringList vorgeschlagen;
         bool speichern = false;
         const QString ziel = ordner.filePath(fall.name);

@@ -223,4 +223,46 @@ TEST_F(AnsagerTest, OhneFokusWirdDasNeueDatumDurchgesagt) {
     EXPECT_TRUE(schreiber.Namen(QAccessible::ObjectShow, QAccessible::Notification).empty());
 }
 
+// Under a choice of holidays a holiday is heard with its name, in the focused
+// cell and in the announcement; another day as before, and without a choice
+// the same holiday as its date alone.
+TEST_F(AnsagerTest, EinFeiertagWirdMitSeinemNamenAngekuendigt) {
+    struct TFall {
+        const char* code;
+        TDate datum;
+        std::string gehoert;
+    };
+    const TFall faelle[] = {
+        {"BY", D(2026, 12, 25), "Freitag, 25. Dezember 2026, 1. Weihnachtstag"},
+        {"BE", D(2025, 5, 8), "Donnerstag, 8. Mai 2025, Tag der Befreiung"},
+        {"BY", D(2026, 12, 23), "Mittwoch, 23. Dezember 2026"},
+        {"", D(2026, 12, 25), "Freitag, 25. Dezember 2026"},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.gehoert);
+        kalender_->SetFeiertage(fall.code);
+        jahr_->SetFeiertage(fall.code);
+        std::uint16_t j = 0, m = 0, t = 0;
+        DatumDecodieren(fall.datum, j, m, t);
+        kalender_->SetDay(1);
+        kalender_->SetYear(j);
+        kalender_->SetMonth(m);
+        kalender_->setFocus();
+        TEreignisschreiber schreiber;
+        schreiber.Leeren();
+        kalender_->SetDay(t);
+        EXPECT_EQ(schreiber.Namen(QAccessible::Focus, QAccessible::Cell),
+                  std::vector<std::string>{fall.gehoert});
+
+        // The year calendar, the focus elsewhere: announced.
+        kalender_->setFocus();
+        jahr_->SetDate(fall.datum - 1);
+        QCoreApplication::processEvents();
+        schreiber.Leeren();
+        jahr_->SetDate(fall.datum);
+        EXPECT_EQ(schreiber.Namen(QAccessible::ObjectShow, QAccessible::Notification),
+                  std::vector<std::string>{fall.gehoert});
+    }
+}
+
 }  // namespace

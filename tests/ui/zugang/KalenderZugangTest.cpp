@@ -99,4 +99,36 @@ TEST_F(KalenderZugangTest, HeuteSagtHeuteUndDieTabelleIhreWoche) {
     EXPECT_EQ(t->cellAt(2, 0)->text(QAccessible::Description), QString()) << "4 March is not today";
 }
 
+// A holiday's cell says its name after its date, in both grids; the days
+// beside it and every day without a choice say their date alone.
+TEST_F(KalenderZugangTest, FeiertageSagenIhrenNamen) {
+    kalender_->SetDay(1);
+    kalender_->SetYear(2026);
+    kalender_->SetMonth(12);
+    jahr_->SetDate(testhilfen::D(2026, 12, 1));
+    // December 2026 begins on a Tuesday: the 25th is a Friday in week row 4.
+    QAccessibleTableInterface* t = Monatstabelle();
+    ASSERT_NE(t, nullptr);
+    QAccessibleTableInterface* j = nullptr;
+    QAccessibleInterface* jahr = Zugang(jahr_);
+    for (int i = 0; i < jahr->childCount(); ++i) {
+        if (Name(jahr->child(i)) == QStringLiteral("Dezember 2026")) {
+            j = jahr->child(i)->tableInterface();
+        }
+    }
+    ASSERT_NE(j, nullptr);
+    // The year calendar's table has the week column first.
+    const auto jahrZelle = [&](int zeile, int spalte) { return j->cellAt(zeile, spalte + 1); };
+    for (const char* code : {"BY", ""}) {
+        SCOPED_TRACE(code);
+        kalender_->SetFeiertage(code);
+        jahr_->SetFeiertage(code);
+        const QString zusatz = *code != '\0' ? QStringLiteral(", 1. Weihnachtstag") : QString();
+        EXPECT_EQ(Name(t->cellAt(4, 4)), QStringLiteral("Freitag, 25. Dezember 2026") + zusatz);
+        EXPECT_EQ(Name(jahrZelle(4, 4)), QStringLiteral("Freitag, 25. Dezember 2026") + zusatz);
+        EXPECT_EQ(Name(t->cellAt(4, 3)), QStringLiteral("Donnerstag, 24. Dezember 2026"));
+        EXPECT_EQ(Name(jahrZelle(4, 3)), QStringLiteral("Donnerstag, 24. Dezember 2026"));
+    }
+}
+
 }  // namespace
