@@ -16,6 +16,7 @@ using TArgumente = std::span<const std::string_view>;
 
 TBefehlszeilenAntwort Feiertage(TArgumente argumente);
 TBefehlszeilenAntwort ArbeitstageZaehlen(TArgumente argumente);
+TBefehlszeilenAntwort PdfAuftrag(TArgumente argumente);
 
 // The options that take values: the first argument names one, the rest are
 // its values.
@@ -30,6 +31,7 @@ struct TOption {
 constexpr TOption Optionen[] = {
     {"--feiertage", "JAHR [LAND]", 1, 2, Feiertage},
     {"--arbeitstage", "VON BIS [LAND]", 2, 3, ArbeitstageZaehlen},
+    {"--pdf", "JAHR DATEI [LAND]", 2, 3, PdfAuftrag},
 };
 
 // The licence, as GNU programs state it.
@@ -54,6 +56,9 @@ constexpr std::string_view Hilfe =
     "  --arbeitstage VON BIS [LAND]\n"
     "             zählt die Arbeitstage (Montag bis Freitag ohne Feiertag) von VON\n"
     "             (mitgezählt) bis BIS (nicht mitgezählt), negativ, wenn BIS vor VON liegt\n"
+    "  --pdf JAHR DATEI [LAND]\n"
+    "             schreibt den Jahreskalender als PDF-Datei DATEI: eine Seite A4 quer\n"
+    "             mit Kalenderwochen, mit LAND auch dessen Feiertage (ohne LAND keine)\n"
     "\n"
     "LAND ist DE (bundesweit, die Vorgabe), ein Land (BW, BY, BE, BB, HB, HH, HE, MV,\n"
     "NI, NW, RP, SL, SN, ST, SH, TH) oder die Tage einiger Gemeinden: BY-KATH,\n"
@@ -143,6 +148,25 @@ TBefehlszeilenAntwort ArbeitstageZaehlen(TArgumente argumente) {
     const std::string_view code = LandLesen(argumente, 2, meldung);
     if (code.empty()) return Fehler(std::move(meldung));
     return TBefehlszeilenAntwort{0, std::to_string(Arbeitstage(von, bis, code)) + "\n", {}};
+}
+
+TBefehlszeilenAntwort PdfAuftrag(TArgumente argumente) {
+    TPdfAuftrag auftrag;
+    if (!JahrLesen(argumente[0], auftrag.Jahr)) {
+        return Fehler("„" + Zeigbar(argumente[0]) + "“ ist kein Jahr von 1 bis 9999");
+    }
+    if (argumente[1].empty()) return Fehler("--pdf braucht einen Dateinamen");
+    auftrag.Datei = argumente[1];
+    // Without a Land the sheet shows no holidays.
+    if (argumente.size() > 2) {
+        std::string meldung;
+        const std::string_view code = LandLesen(argumente, 2, meldung);
+        if (code.empty()) return Fehler(std::move(meldung));
+        auftrag.Land = code;
+    }
+    TBefehlszeilenAntwort antwort;
+    antwort.Pdf = std::move(auftrag);
+    return antwort;
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
-
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,13 +16,15 @@
 #include "dates/Datum.h"
 #include "dates/Feiertage.h"
 #include "tests/dates/TestHilfen.h"
+#include "tests/support/PdfLeser.h"
 
 namespace {
 
 const std::string AufrufZeile =
     "Aufruf: tagora [--help | --version]\n"
     "       tagora --feiertage JAHR [LAND]\n"
-    "       tagora --arbeitstage VON BIS [LAND]\n";
+    "       tagora --arbeitstage VON BIS [LAND]\n"
+    "       tagora --pdf JAHR DATEI [LAND]\n";
 
 // The version on the first line, then the licence the program is under.
 void VersionPruefen(const std::string& ausgabe) {
@@ -224,11 +228,68 @@ TEST_F(ArbeitstageBefehl, FalscheEingaben) {
     }
 }
 
+// "--pdf" wants a year of 1 to 9999, a file name and maybe a known choice;
+// each wrong or missing one is named, with exit code 2 and no order to write.
+TEST(Befehlszeile, PdfMitFalschenArgumenten) {
+    const std::string mehr = AufrufZeile + "Mehr zeigt: tagora --help\n";
+    const std::string erwartet = "tagora: --pdf erwartet JAHR DATEI [LAND]\n" + mehr;
+    const struct {
+        std::vector<const char*> Argumente;
+        std::string Meldung;
+    } faelle[] = {
+        {{"--pdf"}, erwartet},
+        {{"--pdf", "2027"}, erwartet},
+        {{"--pdf", "2027", "k.pdf", "BY", "mehr"}, erwartet},
+        {{"--pdf", "0", "k.pdf"}, "tagora: „0“ ist kein Jahr von 1 bis 9999\n"},
+        {{"--pdf", "10000", "k.pdf"}, "tagora: „10000“ ist kein Jahr von 1 bis 9999\n"},
+        {{"--pdf", "k.pdf", "2027"}, "tagora: „k.pdf“ ist kein Jahr von 1 bis 9999\n"},
+        {{"--pdf", "2027", ""}, "tagora: --pdf braucht einen Dateinamen\n"},
+        {{"--pdf", "2027", "k.pdf", "XY"}, "tagora: unbekanntes Land „XY“\n"},
+        {{"--pdf", "2027", "k.pdf", ""}, "tagora: unbekanntes Land „“\n"},
+        {{"--help", "--pdf"}, "tagora: unbekanntes Argument „--pdf“\n" + mehr},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Meldung);
+        const auto a = Auswerten(f.Argumente);
+        ASSERT_TRUE(a.has_value());
+        EXPECT_EQ(a->Ende, 2);
+        EXPECT_EQ(a->Ausgabe, "");
+        // An unknown Land's message goes on with the valid codes.
+        EXPECT_EQ(a->Fehler.substr(0, f.Meldung.size()), f.Meldung);
+        EXPECT_FALSE(a->Pdf.has_value());
+    }
+}
+
+// Good arguments give the order, the Land's code as the holidays know it;
+// without a Land the sheet has no holidays.
+TEST(Befehlszeile, PdfMitGutenArgumentenGibtDenAuftrag) {
+    const struct {
+        std::vector<const char*> Argumente;
+        int Jahr;
+        std::string Datei, Land;
+    } faelle[] = {
+        {{"--pdf", "1", "a.pdf"}, 1, "a.pdf", ""},
+        {{"--pdf", "9999", "/tmp/b c.pdf", "BY"}, 9999, "/tmp/b c.pdf", "BY"},
+        {{"--pdf", "2027", "c.pdf", "by-augsburg"}, 2027, "c.pdf", "BY-AUGSBURG"},
+    };
+    for (const auto& f : faelle) {
+        const auto a = Auswerten(f.Argumente);
+        ASSERT_TRUE(a.has_value());
+        EXPECT_EQ(a->Ende, 0);
+        EXPECT_EQ(a->Ausgabe, "");
+        EXPECT_EQ(a->Fehler, "");
+        ASSERT_TRUE(a->Pdf.has_value()) << f.Datei;
+        EXPECT_EQ(a->Pdf->Jahr, f.Jahr);
+        EXPECT_EQ(a->Pdf->Datei, f.Datei);
+        EXPECT_EQ(a->Pdf->Land, f.Land);
+    }
+}
+
 TEST(Befehlszeile, HilfeNenntFeiertageUndArbeitstage) {
     const auto hilfe = Auswerten({"--help"});
     ASSERT_TRUE(hilfe.has_value());
     for (const char* text : {"  --feiertage JAHR [LAND]\n", "  --arbeitstage VON BIS [LAND]\n",
-                             "BY-AUGSBURG", "ab 1991"}) {
+                             "  --pdf JAHR DATEI [LAND]\n", "BY-AUGSBURG", "ab 1991"}) {
         EXPECT_NE(hilfe->Ausgabe.find(text), std::string::npos) << text;
     }
 }
@@ -291,6 +352,43 @@ TEST(Befehlszeile, ArbeitstageInDerLocaleOhneDisplay) {
         Starten("--arbeitstage 30.02.2024 07.01.2025", "2>&1 >/dev/null", "de_DE.UTF-8");
     EXPECT_EQ(falsch.Ende, 2);
     EXPECT_EQ(falsch.Text, "tagora: '30.02.2024' ist kein gültiges Datum\n");
+}
+
+// The real program writes the sheet with no display and no locale (German
+// names then), and says nothing on success.
+TEST(Befehlszeile, DasProgrammSchreibtDasPdfOhneDisplay) {
+    POPPLER_ODER_UEBERSPRINGEN();
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const std::string pfad = ordner.filePath(QStringLiteral("kalender 2026.pdf")).toStdString();
+    const TLauf lauf = Starten("--pdf 2026 '" + pfad + "' BE", "2>&1");
+    EXPECT_EQ(lauf.Ende, 0);
+    EXPECT_EQ(lauf.Text, "");
+    const QString datei = QString::fromStdString(pfad);
+    EXPECT_EQ(PdfInfo(datei).Seiten, 1);
+    const QString text = PdfText(datei);
+    for (const char* wort :
+         {"Kalender 2026 — Berlin", "Januar", "Dezember", "Internationaler Frauentag"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(wort))) << wort;
+    }
+}
+
+TEST(Befehlszeile, EinOrtOhneSchreibrechtEndetMitCode1UndLaesstNichtsZurueck) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    QFile datei(ordner.filePath(QStringLiteral("datei")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    // Also root cannot write below a file or into a folder that is not there.
+    for (const QString& ziel : {ordner.filePath(QStringLiteral("datei/k.pdf")),
+                                ordner.filePath(QStringLiteral("fehlt/k.pdf"))}) {
+        const TLauf lauf = Starten("--pdf 2027 '" + ziel.toStdString() + "' BY", "2>&1");
+        EXPECT_EQ(lauf.Ende, 1);
+        EXPECT_EQ(lauf.Text,
+                  "tagora: „" + ziel.toStdString() + "“ kann nicht geschrieben werden.\n");
+    }
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              QStringList{QStringLiteral("datei")});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 # allowed layering (the same table as docs/entwickler.md):
 #   app -> ui/year -> ui/main -> ui/zugang -> ui/widgets -> ui/grids -> dates
 #   ui/main -> settings -> dates
+#   app, ui/year -> ui/druck -> dates
 # A folder may include its own headers and those of the folders below it;
 # dates/, settings/ and ui/grids/ include no Qt header at all. The build runs it before
 # the libraries, and CTest runs it as the test "schichten".
@@ -23,8 +24,9 @@ declare -A erlaubt=(
     [ui/widgets]="ui/widgets ui/grids dates"
     [ui/zugang]="ui/zugang ui/widgets ui/grids dates"
     [ui/main]="ui/main ui/zugang ui/widgets ui/grids settings dates"
-    [ui/year]="ui/year ui/main ui/zugang ui/widgets ui/grids settings dates"
-    [app]="app ui/year ui/main ui/zugang ui/widgets ui/grids settings dates"
+    [ui/druck]="ui/druck dates"
+    [ui/year]="ui/year ui/druck ui/main ui/zugang ui/widgets ui/grids settings dates"
+    [app]="app ui/year ui/druck ui/main ui/zugang ui/widgets ui/grids settings dates"
 )
 ohne_qt="dates settings ui/grids"
 

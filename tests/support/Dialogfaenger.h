@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 struct GesehenerDialog {
@@ -22,21 +23,32 @@ struct GesehenerDialog {
     QRect rahmen;  // outer bounds: frame and caption included
 };
 
-// Waits (polling the event loop) for a modal dialog, records it and closes it by
-// sending `taste` to it. Call before the action that opens the dialog.
-inline std::shared_ptr<GesehenerDialog> DialogAbfangen(int taste = Qt::Key_Return) {
-    auto gesehen = std::make_shared<GesehenerDialog>();
-    auto* sucher = new QTimer();
+// Waits (polling the event loop, for about 20 s at most) for the next modal
+// dialog and hands it to `behandeln`, which must close it. Call before the
+// action that opens it. With a `besitzer` the waiting ends with it at the
+// latest, so that `behandeln` never runs after what it refers to is gone.
+inline void DialogBehandeln(std::function<void(QWidget*)> behandeln, QObject* besitzer = nullptr) {
+    auto* sucher = new QTimer(besitzer);
     sucher->setInterval(5);
     auto versuche = std::make_shared<int>(0);
-    QObject::connect(sucher, &QTimer::timeout, [sucher, gesehen, versuche, taste] {
+    QObject::connect(sucher, &QTimer::timeout, [sucher, versuche, behandeln] {
         QWidget* dialog = QApplication::activeModalWidget();
         if (dialog == nullptr || !dialog->isVisible()) {
-            if (++*versuche > 2000) sucher->deleteLater();  // give up after about 10 s
+            if (++*versuche > 4000) sucher->deleteLater();
             return;
         }
         sucher->stop();
         sucher->deleteLater();
+        behandeln(dialog);
+    });
+    sucher->start();
+}
+
+// Waits for a modal dialog, records it and closes it by sending `taste` to it.
+// Call before the action that opens the dialog.
+inline std::shared_ptr<GesehenerDialog> DialogAbfangen(int taste = Qt::Key_Return) {
+    auto gesehen = std::make_shared<GesehenerDialog>();
+    DialogBehandeln([gesehen, taste](QWidget* dialog) {
         gesehen->gesehen = true;
         gesehen->titel = dialog->windowTitle();
         gesehen->mitte = dialog->frameGeometry().center();
@@ -53,6 +65,5 @@ inline std::shared_ptr<GesehenerDialog> DialogAbfangen(int taste = Qt::Key_Retur
         }
         QTest::keyClick(dialog, static_cast<Qt::Key>(taste));
     });
-    sucher->start();
     return gesehen;
 }

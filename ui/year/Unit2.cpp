@@ -85,6 +85,9 @@ TForm2::TForm2(TMeldung meldungsanzeige)
 
     MainMenu1 = menuBar();
     Datei1 = MainMenu1->addMenu(QStringLiteral("Datei"));
+    Drucken1 = Datei1->addAction(QStringLiteral("Drucken…"));
+    AlsPDFspeichern1 = Datei1->addAction(QStringLiteral("Als PDF speichern…"));
+    Datei1->addSeparator();
     Beenden1 = Datei1->addAction(QStringLiteral("Beenden"));
     Bearbeiten1 = MainMenu1->addMenu(QStringLiteral("Bearbeiten"));
     Kalendergre1 = Bearbeiten1->addAction(QStringLiteral("Kalendergröße"));
@@ -106,6 +109,8 @@ TForm2::TForm2(TMeldung meldungsanzeige)
     SpinEdit2->OnChange = [this] { SpinEdit2Change(); };
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
     SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
+    OnClickSetzen(Drucken1, [this] { Drucken1Click(); });
+    OnClickSetzen(AlsPDFspeichern1, [this] { AlsPDFspeichern1Click(); });
     OnClickSetzen(Beenden1, [this] { Beenden1Click(); });
     OnClickSetzen(Kalendergre1, [this] { Kalendergre1Click(); });
     OnClickSetzen(Info1, [this] { Info1Click(); });

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "settings/Fenstereinstellungen.h"
+#include "ui/druck/Jahresblatt.h"
 #include "ui/main/Jahresfenster.h"
 #include "ui/widgets/Dialoge.h"
 #include "ui/widgets/TButton.h"
@@ -42,6 +43,8 @@ public:
     TUpDown* UpDown1;                // the day stepper, "Tage vor oder zurück"
     QMenuBar* MainMenu1;             // the menu bar
     QMenu* Datei1;                   // "Datei"
+    QAction* Drucken1;               // "Datei" → "Drucken…"
+    QAction* AlsPDFspeichern1;       // "Datei" → "Als PDF speichern…"
     QAction* Beenden1;               // "Datei" → "Beenden"
     QMenu* Bearbeiten1;              // "Bearbeiten"
     QAction* Kalendergre1;           // "Bearbeiten" → "Kalendergröße"
@@ -64,6 +67,8 @@ public:
     void Beenden1Click();
     void Info1Click();
     void Heute1Click();
+    void Drucken1Click();
+    void AlsPDFspeichern1Click();
     // F1: the window's keys in a message.
     void TastenuebersichtZeigen();
 
@@ -87,6 +92,9 @@ private:
     void TastaturEinrichten();
     void VorlesenamenSetzen();
     TJahresfensterBindung Bindung();
+    // The sheet of the selected date's year, with the holidays the calendar
+    // marks (FeiertagsCode: the main window's choice).
+    TJahresblatt Druckblatt() const;
 
     QString HeuteText;
     TMeldung Meldungsanzeige;

@@ -16,6 +16,10 @@ void TForm2::TastaturEinrichten() {
     SchalterKuerzel(*UpDown1);
     KnopfKuerzel(SpeedButton1, Qt::Key_F6);
     KnopfKuerzel(SpeedButton2, Qt::Key_Escape);
+    // Printing, as in the desktop's other programs.
+    QAction* drucken = Drucken1;
+    Kuerzel(this, QKeySequence(Qt::CTRL | Qt::Key_P), [drucken] { drucken->trigger(); });
+    TasteVermerken(Drucken1, QKeySequence(Qt::CTRL | Qt::Key_P));
     MenueKuerzel(*this, *MainMenu1);
     Kuerzel(this, Qt::Key_F1, [this] { TastenuebersichtZeigen(); });
     // The panel's controls only while some of the panel can be seen.
@@ -30,13 +34,14 @@ QString Tastenuebersicht() {
         "Tasten im Jahreskalender\n"
         "F1: diese Übersicht\n"
         "F5: Heute\n"
+        "Strg+P: Drucken…, mit Vorschau\n"
         "Eingabe, Leertaste: den gewählten Tag im Hauptfenster zeigen\n"
         "Im Kalender: Pfeiltasten, Pos1, Ende, Bild auf, Bild ab, auch mit Strg\n"
         "Bei offener Kalendergröße:\n"
         "F6: Grundeinstellung\n"
         "Esc: Beenden, die Kalendergröße schließen\n"
         "Strg+-, Strg++: einen Tag zurück, einen Tag vor\n"
-        "F10: das Menü");
+        "F10: das Menü (Datei: Drucken…, Als PDF speichern…, Beenden)");
 }
 
 }  // namespace

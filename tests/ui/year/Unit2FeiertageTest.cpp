@@ -65,7 +65,8 @@ TEST_F(Unit2FeiertageTest, DieWahlDesHauptfenstersMaltSofortImJahresfenster) {
 
 TEST_F(Unit2FeiertageTest, EinSpaeterErstelltesJahresfensterUebernimmtDieGeladeneWahl) {
     TEinstellungsordner ordner;
-    ordner.Schreiben(QStringLiteral("data1.ini"), Data1AmLayoutplatz + "[Feiertage]\r\nLand=HH\r\n");
+    ordner.Schreiben(QStringLiteral("data1.ini"),
+                     Data1AmLayoutplatz + "[Feiertage]\r\nLand=HH\r\n");
     TForm1 haupt([](const QString&) {});
     haupt.EinstellungsDatei = [&ordner] { return ordner.Pfad(QStringLiteral("data1.ini")); };
     Form1 = &haupt;
