@@ -21,7 +21,7 @@ paket=(cmake make g++ qt6-base-dev libxcb1-dev libgtest-dev debhelper dpkg-dev)
 packages=(
     "${bauen[@]}"
     "${paket[@]}" lintian appstream
-    clang libclang-rt-14-dev clang-format
+    clang libclang-rt-14-dev clang-format ccache
     qt6-translations-l10n
     xvfb xauth openbox xdotool wmctrl x11-utils x11-xkb-utils imagemagick desktop-file-utils
     qt6ct

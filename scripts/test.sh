@@ -3,7 +3,8 @@
 # (benchmarks built, not run; with the test of the Debian package, which installs
 # and removes it), the AddressSanitizer + UndefinedBehaviorSanitizer build, the
 # date core without Qt, and a bounded fuzzing run of the date parser and
-# formatter.
+# formatter. The presets compile through ccache (installed by setup.sh), so a
+# second run compiles only what changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -54,24 +54,10 @@ TEST(Vergleich, VerhaeltnisseAusDenMedianenUndDenMinimaBeiderSeiten) {
     // Any mix of the two (a median against a minimum) gives another number.
     EXPECT_DOUBLE_EQ(e.VerhaeltnisMedian, 0.5);
     EXPECT_DOUBLE_EQ(e.VerhaeltnisMinimum, 0.4);
-    // The uncounted round of each, then A B and B A in turn.
+    // The uncounted round of each, then 15 rounds of A B and B A in turn.
     EXPECT_EQ(ablauf,
               "AB"
-              "AB"
-              "BA"
-              "AB"
-              "BA"
-              "AB"
-              "BA"
-              "AB"
-              "BA"
-              "AB"
-              "BA"
-              "AB"
-              "BA"
-              "AB"
-              "BA"
-              "AB");
+              "ABBAABBAABBAABBAABBAABBAABBAAB");
 }
 
 TEST(Vergleich, EineGeradeRundenzahlMitteltDieBeidenMittlerenZeiten) {

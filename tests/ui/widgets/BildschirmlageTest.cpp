@@ -110,6 +110,12 @@ TEST(ErreichbareLageTest, EineUnerreichbareTitelleisteKommtAufDenBildschirm) {
          {-164, 100}},
         {"one pixel less on the left", einer, {-165, 100}, {300, 350}, {0, 100}},
         {"caption's top row at the screen's top: stays", einer, {100, 0}, {300, 350}, {100, 0}},
+        // Partly off the right as well, so that a move would show.
+        {"caption's top row at the screen's top, partly off the right: stays",
+         einer,
+         {850, 0},
+         {300, 350},
+         {850, 0}},
         {"caption's top row one above the screen", einer, {100, -1}, {300, 350}, {100, 0}},
         {"caption band's last row at the screen's bottom: stays",
          einer,
