@@ -110,9 +110,14 @@ TForm1::TForm1(TMeldung meldungsanzeige)
     Edit2 = Eingabe(g, 106, 263, 85, 24, QStringLiteral("20.10.2023"), 10);
     Edit3 = Eingabe(g, 236, 296, 75, 24, QString(), 0);
     // In the free row under the month buttons: it pushes nothing aside, and
-    // without a holiday it is hidden and the window as it always was.
-    Feiertagsname = Beschriftung(g, 10, 246, 180, 16, QString(), false);
+    // without a holiday it is hidden and the window as it always was. The
+    // compact window shows only about 12 px of that row under a window
+    // manager's caption (openbox), so the text is a size smaller to fit whole.
+    Feiertagsname = Beschriftung(g, 10, 245, 180, 13, QString(), false);
     Feiertagsname->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont klein = Feiertagsname->font();
+    klein.setPixelSize(11);
+    Feiertagsname->setFont(klein);
     Feiertagsname->Textfarbe = [](const QPalette& farben) {
         return FeiertagsText(farben.color(QPalette::Window), farben.color(QPalette::WindowText));
     };
