@@ -47,8 +47,7 @@ void HauptfensterSpeichern(const std::string& pfad, const TFensterBindung& fenst
 }
 
 void HauptfensterUndFeiertageSpeichern(const std::string& pfad, const TFensterBindung& fenster,
-                                       const TFeiertagsBindung& feiertage,
-                                       TDateioperationen& ops) {
+                                       const TFeiertagsBindung& feiertage, TDateioperationen& ops) {
     EinstellungsOrdnerAnlegen(pfad);
     std::vector<TIniEintrag> eintraege;
     GrenzenEintragen(eintraege, fenster);

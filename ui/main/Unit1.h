@@ -33,50 +33,50 @@ class TForm1 : public TForm {
 public:
     explicit TForm1(TMeldung meldungsanzeige);
 
-    TGroupBox* GroupBox1;        // the frame around all controls; caption: the long date
-    TSpeedButton* SpeedButton1;  // "Monat zurück" (left triangle)
-    TLabel* Label1;              // the month name
-    TSpeedButton* SpeedButton2;  // "Monat vor" (right triangle)
-    TLabel* Label2;              // the selected date, "d.mm.yyyy"
-    TLabel* Label3;              // the week number and ". Woche"
-    TSpeedButton* SpeedButton3;  // compact / expanded switch (arrow picture)
-    TSpeedButton* SpeedButton4;  // "Zeigen"
-    TSpeedButton* SpeedButton5;  // "Heute"
-    TSpeedButton* SpeedButton6;  // "Beide Diff"
-    TLabel* Label4;              // difference text: the first date (outside the window)
-    TLabel* Label5;              // difference text: the second date (outside the window)
-    TLabel* Label6;              // difference text: years (outside the window)
-    TLabel* Label7;              // difference text: connecting words (outside the window)
-    TLabel* Label8;              // difference text: months (outside the window)
-    TLabel* Label9;              // difference text: weeks (outside the window)
-    TLabel* Label10;             // difference text: days (outside the window)
-    TSpeedButton* SpeedButton7;  // "H": today into Edit1, then shown
-    TSpeedButton* SpeedButton8;  // "T": opens the test dates (PopupMenu1)
-    TSpeedButton* SpeedButton9;  // shows or hides the year window (picture)
-    TCalendar* Calendar1;        // the month grid
-    TEdit* Edit1;                // the date to show, first date of the difference
-    TEdit* Edit4;                // the day of the month beside the day stepper
-    TUpDown* UpDown1;            // the day stepper, "Tage vor oder zurück"
-    TEdit* Edit2;                // the second date of the difference (today at start)
-    TEdit* Edit3;                // without a role, outside the window
-    QMenuBar* MainMenu1;         // the menu bar
-    QMenu* Datei1;               // "Datei"
-    QAction* Beenden1;           // "Datei" → "Beenden"
-    QMenu* Bearbeiten1;          // "Bearbeiten"
-    QAction* KalenderInfo1;      // "Bearbeiten" → "Kalender Info"
-    QMenu* Hilfe1;               // "Hilfe"
-    TImageList ImageList1;       // the pictures of SpeedButton3
-    QMenu* PopupMenu1;           // the test dates, opened from "T"
-    QAction* Test1;              // "Test1"
-    QAction* Test2;              // "Test2"
-    QAction* Test3;              // "Test3"
-    TTimer* Timer1;              // 50 ms, one-shot: enables "Beide Diff"
-    TOpenDialog OpenDialog1;     // no command opens it
-    QMenu* PopupMenu2;           // the month grid's context menu
-    QAction* Heute1;             // PopupMenu2 → "Heute"
-    QAction* Info1;              // "Hilfe" → "Info"
-    QMenu* Feiertage1;           // "Bearbeiten" → "Feiertage": the choice of holidays
-    QAction* KeineFeiertage1;    // "Keine Feiertage", then one item per choice
+    TGroupBox* GroupBox1;         // the frame around all controls; caption: the long date
+    TSpeedButton* SpeedButton1;   // "Monat zurück" (left triangle)
+    TLabel* Label1;               // the month name
+    TSpeedButton* SpeedButton2;   // "Monat vor" (right triangle)
+    TLabel* Label2;               // the selected date, "d.mm.yyyy"
+    TLabel* Label3;               // the week number and ". Woche"
+    TSpeedButton* SpeedButton3;   // compact / expanded switch (arrow picture)
+    TSpeedButton* SpeedButton4;   // "Zeigen"
+    TSpeedButton* SpeedButton5;   // "Heute"
+    TSpeedButton* SpeedButton6;   // "Beide Diff"
+    TLabel* Label4;               // difference text: the first date (outside the window)
+    TLabel* Label5;               // difference text: the second date (outside the window)
+    TLabel* Label6;               // difference text: years (outside the window)
+    TLabel* Label7;               // difference text: connecting words (outside the window)
+    TLabel* Label8;               // difference text: months (outside the window)
+    TLabel* Label9;               // difference text: weeks (outside the window)
+    TLabel* Label10;              // difference text: days (outside the window)
+    TSpeedButton* SpeedButton7;   // "H": today into Edit1, then shown
+    TSpeedButton* SpeedButton8;   // "T": opens the test dates (PopupMenu1)
+    TSpeedButton* SpeedButton9;   // shows or hides the year window (picture)
+    TCalendar* Calendar1;         // the month grid
+    TEdit* Edit1;                 // the date to show, first date of the difference
+    TEdit* Edit4;                 // the day of the month beside the day stepper
+    TUpDown* UpDown1;             // the day stepper, "Tage vor oder zurück"
+    TEdit* Edit2;                 // the second date of the difference (today at start)
+    TEdit* Edit3;                 // without a role, outside the window
+    QMenuBar* MainMenu1;          // the menu bar
+    QMenu* Datei1;                // "Datei"
+    QAction* Beenden1;            // "Datei" → "Beenden"
+    QMenu* Bearbeiten1;           // "Bearbeiten"
+    QAction* KalenderInfo1;       // "Bearbeiten" → "Kalender Info"
+    QMenu* Hilfe1;                // "Hilfe"
+    TImageList ImageList1;        // the pictures of SpeedButton3
+    QMenu* PopupMenu1;            // the test dates, opened from "T"
+    QAction* Test1;               // "Test1"
+    QAction* Test2;               // "Test2"
+    QAction* Test3;               // "Test3"
+    TTimer* Timer1;               // 50 ms, one-shot: enables "Beide Diff"
+    TOpenDialog OpenDialog1;      // no command opens it
+    QMenu* PopupMenu2;            // the month grid's context menu
+    QAction* Heute1;              // PopupMenu2 → "Heute"
+    QAction* Info1;               // "Hilfe" → "Info"
+    QMenu* Feiertage1;            // "Bearbeiten" → "Feiertage": the choice of holidays
+    QAction* KeineFeiertage1;     // "Keine Feiertage", then one item per choice
     QActionGroup* Feiertagswahl;  // the items of Feiertage1, one checked
     TLabel* Feiertagsname;        // the selected day's holiday, hidden when none
 

@@ -8,7 +8,8 @@
 QString LangesDatum(TDate datum) { return AusUtf8(DatumFormatieren("dddd, d. mmmm yyyy", datum)); }
 
 QString LangesDatum(TDate datum, const QString& feiertag) {
-    return feiertag.isEmpty() ? LangesDatum(datum) : LangesDatum(datum) + QStringLiteral(", ") + feiertag;
+    return feiertag.isEmpty() ? LangesDatum(datum)
+                              : LangesDatum(datum) + QStringLiteral(", ") + feiertag;
 }
 
 QString Tagesname(int wochentag) {

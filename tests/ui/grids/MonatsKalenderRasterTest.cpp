@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <set>
 #include <ostream>
+#include <set>
 
 #include "dates/Datum.h"
 #include "dates/Feiertage.h"

@@ -53,7 +53,9 @@ TEST_F(Unit1FeiertageTest, DieWahlKommtMitDerTastaturUeberDasMenue) {
     Zeigen();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    const auto offen = [](QMenu* menue) { return QTest::qWaitFor([menue] { return menue->isVisible(); }); };
+    const auto offen = [](QMenu* menue) {
+        return QTest::qWaitFor([menue] { return menue->isVisible(); });
+    };
     QTest::keyClick(form.get(), Qt::Key_F10);
     ASSERT_TRUE(offen(form->Datei1));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
