@@ -1,6 +1,7 @@
 #include "app/Befehlszeile.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -136,7 +137,24 @@ TBefehlszeilenAntwort Feiertage(TArgumente argumente) {
     return antwort;
 }
 
+// Whether the environment names no locale for dates (none, C, POSIX, C.*),
+// as a shell or a cron job often does: LC_ALL, else LC_TIME, else LANG.
+bool UmgebungOhneLocale() {
+    for (const char* name : {"LC_ALL", "LC_TIME", "LANG"}) {
+        const char* wert = std::getenv(name);
+        if (wert == nullptr || *wert == '\0') continue;
+        const std::string_view w = wert;
+        return w == "C" || w == "POSIX" || w.starts_with("C.");
+    }
+    return true;
+}
+
 TBefehlszeilenAntwort ArbeitstageZaehlen(TArgumente argumente) {
+    // Without a locale dates would be read month first: they are then read as
+    // the German windows read them, as scripts/run.sh starts those, and as
+    // --pdf writes its sheet in German there.
+    if (UmgebungOhneLocale())
+        DatumseinstellungenSetzen(DatumseinstellungenAusLocale("de_DE.UTF-8"));
     TDate von = 0, bis = 0;
     try {
         von = TextZuDatum(argumente[0]);

@@ -352,6 +352,13 @@ TEST(Befehlszeile, ArbeitstageInDerLocaleOhneDisplay) {
         Starten("--arbeitstage 30.02.2024 07.01.2025", "2>&1 >/dev/null", "de_DE.UTF-8");
     EXPECT_EQ(falsch.Ende, 2);
     EXPECT_EQ(falsch.Text, "tagora: '30.02.2024' ist kein gültiges Datum\n");
+    // A shell without a locale (none, C, POSIX) reads them as the German
+    // windows do, not month first.
+    for (const std::string ohne : {"", "C", "POSIX", "C.UTF-8"}) {
+        const TLauf deutsch = Starten("--arbeitstage 23.12.2024 07.01.2025 BY", "2>&1", ohne);
+        EXPECT_EQ(deutsch.Ende, 0) << "LC_ALL=" << ohne;
+        EXPECT_EQ(deutsch.Text, "7\n") << "LC_ALL=" << ohne;
+    }
 }
 
 // The real program writes the sheet with no display and no locale (German
