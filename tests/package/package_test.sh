@@ -100,9 +100,13 @@ grep -q '<summary>Month calendar' "$metainfo" && grep -q '<summary xml:lang="de"
     pruefen_fehlgeschlagen "the metainfo's summary is not English with a German translation"
 # The English page in man1, the German one in de/man1.
 man_text() { LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$1" 2>/dev/null | col -b; }
-man_text "$arbeit/inhalt/usr/share/man/man1/tagora.1.gz" | grep -q '^SYNOPSIS' ||
+# Read whole before grep looks: grep -q stops at its first match, and under
+# pipefail the page's writer that it leaves then fails the pipe.
+seite_en=$(man_text "$arbeit/inhalt/usr/share/man/man1/tagora.1.gz")
+seite_de=$(man_text "$arbeit/inhalt/usr/share/man/de/man1/tagora.1.gz")
+grep -q '^SYNOPSIS' <<<"$seite_en" ||
     pruefen_fehlgeschlagen "man1/tagora.1 is not the English page"
-man_text "$arbeit/inhalt/usr/share/man/de/man1/tagora.1.gz" | grep -q '^ÜBERSICHT' ||
+grep -q '^ÜBERSICHT' <<<"$seite_de" ||
     pruefen_fehlgeschlagen "de/man1/tagora.1 is not the German page"
 platzhalter=$(
     grep -rl 'tagora\.example\.org' "$arbeit/inhalt"
