@@ -484,6 +484,17 @@ void TMonthCalendar::mouseReleaseEvent(QMouseEvent* event) {
 void TMonthCalendar::keyPressEvent(QKeyEvent* event) {
     using TTaste = TRaster::TTaste;
     const bool strg = event->modifiers() & Qt::ControlModifier;
+    // The Menu key and Shift+F10 open the context menu at the selected day,
+    // as a right click there does: X11 sends no context-menu event for them.
+    const bool umschalt = event->modifiers() & Qt::ShiftModifier;
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && umschalt)) {
+        const QPoint tag = Logisch(raster_, AuswahlRechteck(raster_)).center();
+        QContextMenuEvent menue(QContextMenuEvent::Keyboard, tag, mapToGlobal(tag),
+                                event->modifiers());
+        contextMenuEvent(&menue);
+        event->setAccepted(menue.isAccepted());
+        return;
+    }
     TTaste taste;
     switch (event->key()) {
         case Qt::Key_Left:

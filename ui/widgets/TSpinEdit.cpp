@@ -53,12 +53,29 @@ void TSpinEdit::Schritt(int richtung) {
 }
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
-        Schritt(event->key() == Qt::Key_Up ? +1 : -1);
-        event->accept();
-        return;
+    // Up and Down step by one; Page Up and Page Down by ten, as a stock spin
+    // box does, for a keyboard user who would otherwise press an arrow ten
+    // times.
+    int schritt = 0;
+    switch (event->key()) {
+        case Qt::Key_Up:
+            schritt = +1;
+            break;
+        case Qt::Key_Down:
+            schritt = -1;
+            break;
+        case Qt::Key_PageUp:
+            schritt = +10;
+            break;
+        case Qt::Key_PageDown:
+            schritt = -10;
+            break;
+        default:
+            TEdit::keyPressEvent(event);
+            return;
     }
-    TEdit::keyPressEvent(event);
+    Schritt(schritt);
+    event->accept();
 }
 
 void TSpinEdit::resizeEvent(QResizeEvent* event) {

@@ -37,10 +37,12 @@ QString Tastenuebersicht() {
         "Strg+P: Drucken…, mit Vorschau\n"
         "Eingabe, Leertaste: den gewählten Tag im Hauptfenster zeigen\n"
         "Im Kalender: Pfeiltasten, Pos1, Ende, Bild auf, Bild ab, auch mit Strg\n"
+        "Im Kalender: Menütaste oder Umschalt+F10: das Kontextmenü (Heute)\n"
         "Bei offener Kalendergröße:\n"
         "F6: Grundeinstellung\n"
         "Esc: Beenden, die Kalendergröße schließen\n"
         "Strg+-, Strg++: einen Tag zurück, einen Tag vor\n"
+        "In Weit: und Hoch:: Pfeil auf/ab um 1, Bild auf/ab um 10\n"
         "F10: das Menü (Datei: Drucken…, Als PDF speichern…, Beenden)");
 }
 

@@ -334,6 +334,22 @@ TEST_F(TMonthCalendarTest, KontextmenueOeffnetPopupMenu) {
     menue.close();
     EXPECT_TRUE(klickDaten_.empty());
 
+    // The Menu key and Shift+F10 open it at the selected day; no day is clicked.
+    const TRaster& r = kalender_->Raster();
+    int monat = 0, zeile = 0, spalte = 0;
+    ASSERT_TRUE(r.ZelleVon(r.Auswahl(), monat, zeile, spalte));
+    const QRect tag = AlsQRect(r.Mass().Logisch(r.ZellRechteck(monat, zeile, spalte)));
+    for (const auto& [taste, umschalt] :
+         {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+        QTest::keyClick(kalender_, taste, umschalt);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return menue.isVisible(); })) << taste;
+        EXPECT_EQ(menue.pos(), kalender_->mapToGlobal(tag.center())) << taste;
+        menue.close();
+    }
+    QTest::keyClick(kalender_, Qt::Key_F10);
+    EXPECT_FALSE(menue.isVisible()) << "F10 alone belongs to the menu bar";
+    EXPECT_TRUE(klickDaten_.empty());
+
     // Without a menu the event goes on to the parent.
     kalender_->PopupMenu = nullptr;
     QContextMenuEvent ohne(QContextMenuEvent::Keyboard, punkt, kalender_->mapToGlobal(punkt));

@@ -197,7 +197,7 @@ TEST_F(Form2Fixture, JedeTextaenderungEinesGroessenfeldsAendertSofortDieGroesse)
     EXPECT_EQ(form->SpinEdit2->Value(), -5);
 }
 
-TEST_F(Form2Fixture, GroessenfelderSchreitenMitPfeilenUndTastenUmEinsUndUebergehenDenGleichenWert) {
+TEST_F(Form2Fixture, GroessenfelderSchreitenMitPfeilenUndTastenUndUebergehenDenGleichenWert) {
     int aenderungen = 0;
     form->SpinEdit1->OnChange = [&] {
         ++aenderungen;
@@ -212,6 +212,14 @@ TEST_F(Form2Fixture, GroessenfelderSchreitenMitPfeilenUndTastenUmEinsUndUebergeh
     EXPECT_EQ(aenderungen, 3);
     form->SpinEdit1->SetValue(299);
     EXPECT_EQ(aenderungen, 3) << "the value it already shows raises nothing";
+    // Page Up and Page Down step by ten, one change each.
+    QTest::keyClick(form->SpinEdit1, Qt::Key_PageUp);
+    EXPECT_EQ(form->SpinEdit1->Value(), 309);
+    QTest::keyClick(form->SpinEdit1, Qt::Key_PageDown);
+    QTest::keyClick(form->SpinEdit1, Qt::Key_PageDown);
+    EXPECT_EQ(form->SpinEdit1->Value(), 289);
+    EXPECT_EQ(form->Width(), 289);
+    EXPECT_EQ(aenderungen, 6);
 }
 
 TEST_F(Form2Fixture, PanelLiegtNachDerAeusserenFenstergroesse) {
