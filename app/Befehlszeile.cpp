@@ -137,18 +137,6 @@ TBefehlszeilenAntwort Feiertage(TArgumente argumente) {
     return antwort;
 }
 
-// Whether the environment names no locale for dates (none, C, POSIX, C.*),
-// as a shell or a cron job often does: LC_ALL, else LC_TIME, else LANG.
-bool UmgebungOhneLocale() {
-    for (const char* name : {"LC_ALL", "LC_TIME", "LANG"}) {
-        const char* wert = std::getenv(name);
-        if (wert == nullptr || *wert == '\0') continue;
-        const std::string_view w = wert;
-        return w == "C" || w == "POSIX" || w.starts_with("C.");
-    }
-    return true;
-}
-
 TBefehlszeilenAntwort ArbeitstageZaehlen(TArgumente argumente) {
     // Without a locale dates would be read month first: they are then read as
     // the German windows read them, as scripts/run.sh starts those, and as
@@ -219,4 +207,14 @@ std::optional<TBefehlszeilenAntwort> BefehlszeileAuswerten(int argc, const char*
         return TBefehlszeilenAntwort{0, std::string(Version), {}};
     }
     return TBefehlszeilenAntwort{0, Aufruf() + std::string(Hilfe), {}};
+}
+
+bool UmgebungOhneLocale() {
+    for (const char* name : {"LC_ALL", "LC_TIME", "LANG"}) {
+        const char* wert = std::getenv(name);
+        if (wert == nullptr || *wert == '\0') continue;
+        const std::string_view w = wert;
+        return w == "C" || w == "POSIX" || w.starts_with("C.");
+    }
+    return true;
 }

@@ -30,3 +30,8 @@ struct TBefehlszeilenAntwort {
 // [LAND]", which on good arguments gives the order to write the sheet. Any other argument gets a
 // German message and exit code 2 (the first one that is not known is named).
 std::optional<TBefehlszeilenAntwort> BefehlszeileAuswerten(int argc, const char* const* argv);
+
+// Whether the environment names no locale for dates (none, C, POSIX, C.*), as
+// a shell or a cron job often does: LC_ALL, else LC_TIME, else LANG. The
+// commands then read and write dates as the German windows do.
+bool UmgebungOhneLocale();

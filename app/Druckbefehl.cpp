@@ -1,22 +1,13 @@
 #include "app/Druckbefehl.h"
 
+#include "app/Befehlszeile.h"
+
 #include <QGuiApplication>
-#include <clocale>
 #include <cstdio>
-#include <string_view>
 
 #include "dates/Datum.h"
 #include "dates/Wochenregel.h"
 #include "ui/druck/Jahresblatt.h"
-
-namespace {
-
-bool OhneLocale(const char* name) {
-    const std::string_view n = name != nullptr ? name : "C";
-    return n == "C" || n == "POSIX" || n.starts_with("C.");
-}
-
-}  // namespace
 
 TBefehlszeilenAntwort PdfSchreiben(const TPdfAuftrag& auftrag, char* programm) {
     // Offscreen whatever the environment names: no display is asked for. Qt
@@ -39,7 +30,7 @@ TBefehlszeilenAntwort PdfSchreiben(const TPdfAuftrag& auftrag, char* programm) {
     // A shell or a cron job without a locale (C, POSIX, C.UTF-8) would give
     // English names and Sunday weeks under a German title: the sheet is then
     // German, as scripts/run.sh starts the windows.
-    if (OhneLocale(std::setlocale(LC_TIME, nullptr))) {
+    if (UmgebungOhneLocale()) {
         DatumseinstellungenSetzen(DatumseinstellungenAusLocale("de_DE.UTF-8"));
         blatt.Regel = TWochenregel::Rueckfall();
     }
