@@ -7,12 +7,12 @@ class TForm;
 class TLabel;
 class TMonthCalendar;
 
-class TJahresfensterZugang {
+class TJahresfensterSicht {
 public:
     virtual TForm& Fenster() = 0;
     virtual TMonthCalendar& Kalender() = 0;
     virtual TLabel& DatumsLabel() = 0;
 
 protected:
-    ~TJahresfensterZugang() = default;
+    ~TJahresfensterSicht() = default;
 };

@@ -23,7 +23,7 @@
 #include "ui/zugang/Sichtbarkeit.h"
 
 TForm1* Form1 = nullptr;
-TJahresfensterZugang* Form2 = nullptr;
+TJahresfensterSicht* Form2 = nullptr;
 
 namespace {
 

@@ -155,4 +155,4 @@ void PopupZeigen(TSpeedButton* button);
 // The two windows, set before each one's creation steps run. Form2 is null
 // until the year window exists.
 extern TForm1* Form1;
-extern TJahresfensterZugang* Form2;
+extern TJahresfensterSicht* Form2;

@@ -22,7 +22,7 @@
 #include "ui/widgets/TSpinEdit.h"
 #include "ui/widgets/TUpDown.h"
 
-class TForm2 : public TForm, public TJahresfensterZugang {
+class TForm2 : public TForm, public TJahresfensterSicht {
     Q_OBJECT
 public:
     explicit TForm2(TMeldung meldungsanzeige);
