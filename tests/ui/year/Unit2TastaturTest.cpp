@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QTest>
 #include <QToolButton>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dates/Datumskern.h"
@@ -149,6 +153,42 @@ TEST_F(Unit2TastaturTest, GroessenfelderSindDrehfelderUndIhrNeuerWertWirdGesagt)
     EXPECT_EQ(weit->valueInterface()->currentValue().toInt(), vorher + 1);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Edit2)->valueInterface()->maximumValue(),
               1000);
+}
+
+// Typed as a user types, each key to whatever has the focus then: "1" makes
+// the window its smallest, which hides the panel, yet the rest of the number
+// goes into the same field and the window ends as wide or high as typed.
+TEST_F(Unit2TastaturTest, EineGetippteGroesseVerliertKeineTasteUndBehaeltDenFokus) {
+    form->Kalendergre1Click();
+    form->MonthCalendar1->setFocus();
+    struct TFall {
+        TSpinEdit* feld;
+        const char* text;
+        std::function<int()> mass;
+        int kleinstes;
+    };
+    const TFall faelle[] = {
+        {form->SpinEdit1, "700", [this] { return form->Width(); }, TForm::MinAussenBreite},
+        {form->SpinEdit2, "500", [this] { return form->Height(); },
+         std::max(TForm::MinAussenHoehe, form->VertikaleDekoration())},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), fall.feld);
+        QTest::keyClick(fall.feld, Qt::Key_A, Qt::ControlModifier);
+        for (const char c : std::string_view(fall.text)) {
+            QTest::keyClick(QApplication::focusWidget(), c);
+            // The window takes its new size, then the focus guard looks.
+            const int soll = std::max(fall.feld->Value(), fall.kleinstes);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return fall.mass() == soll; }, 2000)) << c;
+            QCoreApplication::processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), fall.feld) << "after " << c;
+        }
+        EXPECT_EQ(fall.feld->text(), QString::fromLatin1(fall.text));
+        EXPECT_EQ(fall.mass(), std::atoi(fall.text));
+    }
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'|').toStdString();
 }
 
 TEST_F(Unit2TastaturTest, F12ImHauptfensterZeigtUndVerbirgtDasJahresfenster) {
