@@ -120,6 +120,18 @@ TEST_F(Unit2TastaturTest, JedeTasteStehtInDerUebersichtUndBeiIhremBefehl) {
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen.front().startsWith(QStringLiteral("Tasten im Jahreskalender\n")));
     EXPECT_EQ(UngenannteTasten(*form, meldungen.front()), QStringList{});
+    // Each key stands where it works: the panel's under its heading, the
+    // window's before it; the way to the panel is told.
+    const QString text = meldungen.front();
+    const qsizetype panel = text.indexOf(QStringLiteral("\nBei offener Kalendergröße:\n"));
+    ASSERT_GE(panel, 0);
+    for (const char* taste : {"\nF5:", "\nF10:", "\nStrg+P:", "\nF10, Pfeil rechts, Eingabe:"}) {
+        const qsizetype ort = text.indexOf(QString::fromUtf8(taste));
+        EXPECT_TRUE(ort >= 0 && ort < panel) << taste;
+    }
+    for (const char* taste : {"\nF6:", "\nEsc:", "\nStrg+-:", "\nStrg++, Strg+=:"}) {
+        EXPECT_GT(text.indexOf(QString::fromUtf8(taste)), panel) << taste;
+    }
     const std::pair<QObject*, const char*> bindungen[] = {
         {form->Button1, "F5"},
         {form->Heute1, "F5"},
@@ -189,6 +201,40 @@ TEST_F(Unit2TastaturTest, EineGetippteGroesseVerliertKeineTasteUndBehaeltDenFoku
         EXPECT_EQ(fall.mass(), std::atoi(fall.text));
     }
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'|').toStdString();
+}
+
+// F10 and Right open "Bearbeiten" with "Kalendergröße" chosen. Qt 6.4 under
+// X11 then gives the window's focus back to the calendar for a moment, and
+// tells it as focused after the item; the item must be told last, or a
+// reader leaves the open menu for the calendar.
+TEST_F(Unit2TastaturTest, ImOffenenMenueWirdZuletztDerGewaehltePunktAlsFokusGesagt) {
+    TEreignisschreiber schreiber;
+    form->MonthCalendar1->setFocus();
+    QTest::keyClick(form.get(), Qt::Key_F10);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->Datei1->isVisible(); }, 2000));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->Bearbeiten1->isVisible(); }, 2000));
+    ASSERT_EQ(form->Bearbeiten1->activeAction(), form->Kalendergre1);
+    schreiber.Leeren();
+    // What Qt does when the window takes the focus back between the menus.
+    form->MonthCalendar1->clearFocus();
+    form->MonthCalendar1->setFocus(Qt::ActiveWindowFocusReason);
+    QAccessibleInterface* zuletzt = schreiber.Zuletzt();
+    ASSERT_NE(zuletzt, nullptr);
+    EXPECT_EQ(zuletzt->text(QAccessible::Name).toStdString(), "Kalendergröße");
+    EXPECT_FALSE(schreiber.Namen(QAccessible::Focus, QAccessible::MenuItem).empty());
+    // Esc back to the bar: its item, not the window.
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->Bearbeiten1->isVisible(); }, 2000));
+    schreiber.Leeren();
+    form->MonthCalendar1->clearFocus();
+    form->MonthCalendar1->setFocus(Qt::ActiveWindowFocusReason);
+    if (form->MainMenu1->activeAction() != nullptr) {
+        zuletzt = schreiber.Zuletzt();
+        ASSERT_NE(zuletzt, nullptr);
+        EXPECT_EQ(zuletzt->text(QAccessible::Name).toStdString(), "Bearbeiten");
+    }
+    form->MainMenu1->setActiveAction(nullptr);
 }
 
 TEST_F(Unit2TastaturTest, F12ImHauptfensterZeigtUndVerbirgtDasJahresfenster) {
