@@ -237,6 +237,42 @@ TEST_F(Unit2TastaturTest, ImOffenenMenueWirdZuletztDerGewaehltePunktAlsFokusGesa
     form->MainMenu1->setActiveAction(nullptr);
 }
 
+// The panel opened by its menu item and closed by Esc, the standard size by
+// F6, and the window hidden by F12 in the main window: each new state heard
+// once, wherever the focus is.
+TEST_F(Unit2TastaturTest, PanelGrundeinstellungUndVerbergenSagenIhrenNeuenZustand) {
+    TEreignisschreiber schreiber;
+    form->MonthCalendar1->setFocus();
+    const auto gehoert = [&schreiber] {
+        return schreiber.Namen(QAccessible::ObjectShow, QAccessible::Notification);
+    };
+    struct TFall {
+        const char* was;
+        std::function<void()> tun;
+        const char* gesagt;
+    };
+    const TFall faelle[] = {
+        {"Kalendergröße", [this] { form->Kalendergre1->trigger(); }, "Kalendergröße geöffnet"},
+        {"F6", [this] { QTest::keyClick(form.get(), Qt::Key_F6); },
+         "Grundeinstellung, 726 mal 510"},
+        {"Esc", [this] { QTest::keyClick(form.get(), Qt::Key_Escape); },
+         "Kalendergröße geschlossen"},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        schreiber.Leeren();
+        fall.tun();
+        EXPECT_EQ(gehoert(), std::vector<std::string>{fall.gesagt});
+    }
+    form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));
+    Aktivieren(form1.get());
+    schreiber.Leeren();
+    QTest::keyClick(form1.get(), Qt::Key_F12);
+    ASSERT_FALSE(form->isVisible());
+    EXPECT_EQ(gehoert(), std::vector<std::string>{"Jahreskalender verborgen"});
+}
+
 TEST_F(Unit2TastaturTest, F12ImHauptfensterZeigtUndVerbirgtDasJahresfenster) {
     form->hide();
     form1->show();
