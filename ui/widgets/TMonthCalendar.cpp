@@ -90,6 +90,7 @@ bool TMonthCalendar::event(QEvent* event) {
 
 void TMonthCalendar::SetDate(TDate datum) {
     raster_.Auswaehlen(datum);
+    AuswahlFreilegen();
     update();
     melder_.Melden();
 }
@@ -209,6 +210,30 @@ void TMonthCalendar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     raster_.SetGroesse(width(), height());
     raster_.SetPixelVerhaeltnis(devicePixelRatioF());
+    AuswahlFreilegen();
+}
+
+void TMonthCalendar::AuswahlFreilegen() {
+    if (Ueberdeckung == nullptr || !Ueberdeckung->isVisible()) return;
+    const QRect decke(mapFromGlobal(Ueberdeckung->mapToGlobal(QPoint(0, 0))), Ueberdeckung->size());
+    const auto frei = [&] {
+        const QRect zelle = Logisch(raster_, AuswahlRechteck(raster_));
+        return !zelle.isEmpty() && !zelle.intersects(decke);
+    };
+    if (frei()) return;
+    // One month further each way in turn, later places first; back where it
+    // was when no place is free.
+    const int anfang = raster_.ErsterMonatsIndex();
+    for (int weite = 1; weite < raster_.Anzahl(); ++weite) {
+        for (const int richtung : {-1, 1}) {
+            raster_.Blaettern(richtung * weite);
+            if (frei()) {
+                update();
+                return;
+            }
+            raster_.Blaettern(anfang - raster_.ErsterMonatsIndex());
+        }
+    }
 }
 
 void TMonthCalendar::changeEvent(QEvent* event) {
@@ -536,6 +561,7 @@ void TMonthCalendar::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
     raster_.Taste(taste);
+    AuswahlFreilegen();
     update();
     melder_.Melden();
 }

@@ -98,6 +98,8 @@ TForm2::TForm2(TMeldung meldungsanzeige)
     PopupMenu1 = new QMenu(this);
     Heute1 = PopupMenu1->addAction(QStringLiteral("Heute"));
     MonthCalendar1->PopupMenu = PopupMenu1;
+    // The panel lies over the calendar; the selected day stays beside it.
+    MonthCalendar1->Ueberdeckung = Panel1;
 
     Verschieben(189, 137);
     AussenGroesseSetzen(716, 376);
@@ -170,6 +172,7 @@ void TForm2::Kalendergre1Click() {
     Panel1->show();
     Panel1->raise();
     PanelZentrieren(Panel1);
+    MonthCalendar1->AuswahlFreilegen();
     // Heard wherever the focus is: it stays on the calendar.
     Durchsagen(QStringLiteral("Kalendergröße geöffnet"));
 }
