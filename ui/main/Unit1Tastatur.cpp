@@ -77,7 +77,8 @@ QString Tastenuebersicht() {
         "F10, Pfeil rechts, F: Bearbeiten, Feiertage (die Feiertage eines Landes zeigen)\n"
         "F12: den Jahreskalender zeigen oder verbergen\n"
         "Tab: zum nächsten Feld\n"
-        "Im Kalender: Pfeiltasten, Pos1, Ende, Bild auf, Bild ab, auch mit Strg");
+        "Im Kalender: Pfeiltasten, Pos1, Ende, Bild auf, Bild ab, auch mit Strg\n"
+        "Im Kalender: Menütaste oder Umschalt+F10: das Kontextmenü (Heute)");
 }
 
 }  // namespace

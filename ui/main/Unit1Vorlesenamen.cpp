@@ -15,6 +15,7 @@ void TForm1::VorlesenamenSetzen() {
     PopupMenu1->setAccessibleName(QStringLiteral("Testdaten"));
     MenuepunktFokusHalten(*PopupMenu1);
     MenueleisteFokusHalten(*MainMenu1);
+    MenuepunktFokusHalten(*PopupMenu2);
     SchalterBenennen(*UpDown1);
     // The day field beside the stepper reads as a spin button of the day.
     SchalterfeldVerbinden(*Edit4, *UpDown1);

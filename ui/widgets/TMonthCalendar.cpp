@@ -18,6 +18,7 @@
 #include "ui/widgets/Ereignisse.h"
 #include "ui/widgets/Farbwahl.h"
 #include "ui/widgets/Geraetepixel.h"
+#include "ui/widgets/Tastenkuerzel.h"
 #include "ui/widgets/Texte.h"
 
 namespace {
@@ -510,14 +511,8 @@ void TMonthCalendar::keyPressEvent(QKeyEvent* event) {
     using TTaste = TRaster::TTaste;
     const bool strg = event->modifiers() & Qt::ControlModifier;
     // The Menu key and Shift+F10 open the context menu at the selected day,
-    // as a right click there does: X11 sends no context-menu event for them.
-    const bool umschalt = event->modifiers() & Qt::ShiftModifier;
-    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && umschalt)) {
-        const QPoint tag = Logisch(raster_, AuswahlRechteck(raster_)).center();
-        QContextMenuEvent menue(QContextMenuEvent::Keyboard, tag, mapToGlobal(tag),
-                                event->modifiers());
-        contextMenuEvent(&menue);
-        event->setAccepted(menue.isAccepted());
+    // as a right click there does.
+    if (KontextmenueTaste(*this, Logisch(raster_, AuswahlRechteck(raster_)).center(), *event)) {
         return;
     }
     TTaste taste;
@@ -572,7 +567,7 @@ void TMonthCalendar::contextMenuEvent(QContextMenuEvent* event) {
         return;
     }
     event->accept();
-    PopupMenu->popup(event->globalPos());
+    KontextmenueOeffnen(*PopupMenu, *event);
 }
 
 // Only the focus frame on the selection changes. QWidget's own handlers would

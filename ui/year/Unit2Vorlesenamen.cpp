@@ -21,6 +21,7 @@ void TForm2::VorlesenamenSetzen() {
     // The stepper's count reads as a spin button; the size fields are ones.
     SchalterfeldVerbinden(*Edit2, *UpDown1);
     MenueleisteFokusHalten(*MainMenu1);
+    MenuepunktFokusHalten(*PopupMenu1);
     // The title tells the date of the last click.
     TitelAnkuendigen(this);
 }

@@ -397,10 +397,21 @@ TEST_F(TMonthCalendarTest, KontextmenueOeffnetPopupMenu) {
         QTest::keyClick(kalender_, taste, umschalt);
         EXPECT_TRUE(QTest::qWaitFor([&] { return menue.isVisible(); })) << taste;
         EXPECT_EQ(menue.pos(), kalender_->mapToGlobal(tag.center())) << taste;
+        // Its first item chosen, as a reader hears it and Return takes it.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return menue.activeAction() == menue.actions().value(0);
+        })) << taste;
         menue.close();
     }
     QTest::keyClick(kalender_, Qt::Key_F10);
     EXPECT_FALSE(menue.isVisible()) << "F10 alone belongs to the menu bar";
+    // By the mouse, nothing is chosen before the pointer moves.
+    QContextMenuEvent maus(QContextMenuEvent::Mouse, punkt, kalender_->mapToGlobal(punkt));
+    QApplication::sendEvent(kalender_, &maus);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menue.isVisible(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(menue.activeAction(), nullptr);
+    menue.close();
     EXPECT_TRUE(klickDaten_.empty());
 
     // Without a menu the event goes on to the parent.
