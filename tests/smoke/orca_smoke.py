@@ -27,6 +27,8 @@ KOPF = "SPEECH OUTPUT: '"
 ENDE = re.compile(r"'(?: voice=\w+)? ?\{[^{}]*\}$")
 FOKUS = re.compile(r"locusOfFocus: \[([^|\]]*) \| ([^\]]*)\]")
 fehler = []
+# The year window's selected day once the walk has moved there from today.
+MORGEN = datetime.date.today() + datetime.timedelta(days=1)
 
 
 def lang(d):
@@ -88,24 +90,24 @@ def maus_auf(fenster_name, rolle, name):
     pruefen(False, f"a {rolle} {name!r} to point at")
 
 
-def feld(name):
+def feld(name, rolle="text"):
     """The program's text field of that name, found through AT-SPI."""
     import pyatspi
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name == "Tagora4.0":
             gefunden = pyatspi.findDescendant(
-                app, lambda k: k.getRoleName() == "text" and k.name == name)
+                app, lambda k: k.getRoleName() == rolle and k.name == name)
             if gefunden is not None:
                 return gefunden.queryText()
     return None
 
 
-def tippen(name, text):
+def tippen(name, text, rolle="text"):
     """Types into the focused field one character at a time, each once the field
     shows the one before: Qt holds each key for the screen reader's answer
     (100 ms at most), and on a busy machine a key typed meanwhile was lost."""
-    ziel = feld(name)
-    pruefen(ziel is not None, f"a text field {name!r} to type into")
+    ziel = feld(name, rolle)
+    pruefen(ziel is not None, f"a {rolle} {name!r} to type into")
     if ziel is None:
         return
     for i, zeichen in enumerate(text):
@@ -213,7 +215,95 @@ def gang():
     ]
     for schritt in erster_gang:
         schritt.ausfuehren()
+    for schritt in groesse_getippt() + panel_gehoert() + menue_gefolgt() + kontextmenue_per_taste():
+        schritt.ausfuehren()
+    for schritt in jahresfenster_verborgen():
+        schritt.ausfuehren()
     subprocess.run(["wmctrl", "-i", "-c", haupt], check=False)
+
+
+def jahresfenster_id():
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Jahres-Kalender"],
+                         capture_output=True, text=True).stdout.split()
+    return ids[0] if ids else None
+
+
+def aussenbreite(fenster):
+    """The window's outer width: its own and the frame's left and right."""
+    geometrie = subprocess.run(["xdotool", "getwindowgeometry", "--shell", fenster],
+                               capture_output=True, text=True).stdout
+    breite = int(re.search(r"WIDTH=(\d+)", geometrie).group(1))
+    rahmen = subprocess.run(["xprop", "-id", fenster, "_NET_FRAME_EXTENTS"],
+                            capture_output=True, text=True).stdout
+    teile = [int(t) for t in re.findall(r"\d+", rahmen.split("=")[-1])] if "=" in rahmen else []
+    return breite + (teile[0] + teile[1] if len(teile) == 4 else 0)
+
+
+def groesse_getippt():
+    """"Weit:" typed over: "1" makes the window its smallest and the field leaves
+    the window's area, yet "000" goes on into it and the window is 1000 wide."""
+    def tun():
+        tasten("ctrl+a")
+        tippen("Weit:", "1000", "spin button")
+
+    def breite_pruefen():
+        jahr = jahresfenster_id()
+        ende = time.monotonic() + 30
+        breite = aussenbreite(jahr) if jahr else 0
+        while breite != 1000 and time.monotonic() < ende:
+            time.sleep(0.2)
+            breite = aussenbreite(jahr)
+        pruefen(breite == 1000, f"the year window is 1000 wide, is {breite}")
+
+    return [
+        Schritt("Weit: 1000 getippt", tun, ["1000"], ("spin button", "Weit:")),
+        Schritt("Breite", breite_pruefen, [], ("spin button", "Weit:")),
+    ]
+
+
+def panel_gehoert():
+    """The standard size and the panel closed, each heard once."""
+    return [
+        Schritt("F6", lambda: tasten("F6"), ["Grundeinstellung, 726 mal 510"]),
+        Schritt("Esc", lambda: tasten("Escape"), ["Kalendergröße geschlossen"],
+                ("table cell", lang(MORGEN))),
+    ]
+
+
+def menue_gefolgt():
+    """F10 and the arrows through the menus, Orca's focus on each item."""
+    return [
+        Schritt("F10", lambda: tasten("F10"), ["Datei"], ("menu item", "Datei")),
+        Schritt("Pfeil runter", lambda: tasten("Down"), ["Drucken…"], ("menu item", "Drucken…")),
+        Schritt("Pfeil runter", lambda: tasten("Down"), ["Als PDF speichern…"],
+                ("menu item", "Als PDF speichern…")),
+        Schritt("Pfeil rechts", lambda: tasten("Right"), ["Kalendergröße"],
+                ("menu item", "Kalendergröße")),
+        Schritt("Pfeil links", lambda: tasten("Left"), ["Drucken…"], ("menu item", "Drucken…")),
+        Schritt("Pfeil rechts, Eingabe", lambda: tasten("Right", "Return"),
+                ["Kalendergröße", "Kalendergröße geöffnet"]),
+    ]
+
+
+def kontextmenue_per_taste():
+    """The year calendar's context menu by the Menu key, back with Esc."""
+    return [
+        Schritt("Esc", lambda: tasten("Escape"), ["Kalendergröße geschlossen"],
+                ("table cell", lang(MORGEN))),
+        Schritt("Menütaste", lambda: tasten("Menu"), ["Heute"], ("menu item", "Heute")),
+        Schritt("Esc", lambda: tasten("Escape"), [], ("table cell", lang(MORGEN))),
+        Schritt("Umschalt+F10", lambda: tasten("shift+F10"), ["Heute"], ("menu item", "Heute")),
+        Schritt("Esc", lambda: tasten("Escape"), [], ("table cell", lang(MORGEN))),
+    ]
+
+
+def jahresfenster_verborgen():
+    """F12 in the main window hides the year window, which is heard."""
+    def tun():
+        subprocess.run(["xdotool", "windowactivate", "--sync", haupt], check=False)
+        tasten("F12")
+
+    return [Schritt("F12 (verbergen)", tun, ["Jahreskalender verborgen"])]
 
 
 def druck():

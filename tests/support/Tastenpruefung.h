@@ -9,12 +9,10 @@
 #include <QStringList>
 #include <QWidget>
 
-// The window's keys that its overview does not name; Ctrl+= counts as the
-// Ctrl++ it stands for.
+// The window's keys that its overview does not name, Ctrl+= among them.
 inline QStringList UngenannteTasten(const QWidget& fenster, const QString& uebersicht) {
     QStringList fehlt;
     for (const QShortcut* kuerzel : fenster.findChildren<QShortcut*>()) {
-        if (kuerzel->key() == QKeySequence(Qt::CTRL | Qt::Key_Equal)) continue;
         QString taste = kuerzel->key().toString(QKeySequence::PortableText);
         taste.replace(QStringLiteral("Ctrl"), QStringLiteral("Strg"));
         // A key stands at a line's start or after ", ", and before ":" or ",".

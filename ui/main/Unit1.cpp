@@ -364,6 +364,8 @@ void TForm1::SpeedButton9Click() {
     TForm& jahr = Form2->Fenster();
     if (jahr.isVisible()) {
         jahr.hide();
+        // Showing is heard as the window takes the focus; hiding leaves it here.
+        Durchsagen(QStringLiteral("Jahreskalender verborgen"));
         return;
     }
     // Shown on the monitor of the window whose button was pressed.

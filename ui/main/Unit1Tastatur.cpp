@@ -70,13 +70,15 @@ QString Tastenuebersicht() {
         "F5: Heute\n"
         "F6: Beide Diff\n"
         "F7, F8: Monat zurück, Monat vor\n"
-        "Strg+-, Strg++: einen Tag zurück, einen Tag vor\n"
+        "Strg+-: einen Tag zurück\n"
+        "Strg++, Strg+=: einen Tag vor\n"
         "F9: Einstellung öffnen oder schließen\n"
         "F10: das Menü\n"
         "F10, Pfeil rechts, F: Bearbeiten, Feiertage (die Feiertage eines Landes zeigen)\n"
         "F12: den Jahreskalender zeigen oder verbergen\n"
         "Tab: zum nächsten Feld\n"
-        "Im Kalender: Pfeiltasten, Pos1, Ende, Bild auf, Bild ab, auch mit Strg");
+        "Im Kalender: Pfeiltasten, Pos1, Ende, Bild auf, Bild ab, auch mit Strg\n"
+        "Im Kalender: Menütaste oder Umschalt+F10: das Kontextmenü (Heute)");
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ void TForm1::VorlesenamenSetzen() {
     Edit3->setAccessibleName(QStringLiteral("Feld ohne Funktion"));
     PopupMenu1->setAccessibleName(QStringLiteral("Testdaten"));
     MenuepunktFokusHalten(*PopupMenu1);
+    MenueleisteFokusHalten(*MainMenu1);
+    MenuepunktFokusHalten(*PopupMenu2);
     SchalterBenennen(*UpDown1);
     // The day field beside the stepper reads as a spin button of the day.
     SchalterfeldVerbinden(*Edit4, *UpDown1);

@@ -15,6 +15,7 @@
 #include "ui/widgets/Ereignisse.h"
 #include "ui/widgets/Farbwahl.h"
 #include "ui/widgets/Geraetepixel.h"
+#include "ui/widgets/Tastenkuerzel.h"
 #include "ui/widgets/Texte.h"
 
 namespace {
@@ -301,6 +302,11 @@ void TCalendar::mouseDoubleClickEvent(QMouseEvent* event) {
 void TCalendar::keyPressEvent(QKeyEvent* event) {
     using TZug = TKalenderRaster::TZug;
     const bool strg = event->modifiers() & Qt::ControlModifier;
+    // The Menu key and Shift+F10 open the context menu at the selected day,
+    // as a right click there does.
+    if (KontextmenueTaste(*this, ZellRechteck(auswahl_.Spalte, auswahl_.Zeile).center(), *event)) {
+        return;
+    }
     TZug zug;
     switch (event->key()) {
         case Qt::Key_Left:
@@ -362,7 +368,7 @@ void TCalendar::contextMenuEvent(QContextMenuEvent* event) {
         return;
     }
     event->accept();
-    PopupMenu->popup(event->globalPos());
+    KontextmenueOeffnen(*PopupMenu, *event);
 }
 
 void TCalendar::focusInEvent(QFocusEvent* event) {

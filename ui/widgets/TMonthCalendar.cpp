@@ -18,6 +18,7 @@
 #include "ui/widgets/Ereignisse.h"
 #include "ui/widgets/Farbwahl.h"
 #include "ui/widgets/Geraetepixel.h"
+#include "ui/widgets/Tastenkuerzel.h"
 #include "ui/widgets/Texte.h"
 
 namespace {
@@ -90,6 +91,7 @@ bool TMonthCalendar::event(QEvent* event) {
 
 void TMonthCalendar::SetDate(TDate datum) {
     raster_.Auswaehlen(datum);
+    AuswahlFreilegen();
     update();
     melder_.Melden();
 }
@@ -209,6 +211,30 @@ void TMonthCalendar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     raster_.SetGroesse(width(), height());
     raster_.SetPixelVerhaeltnis(devicePixelRatioF());
+    AuswahlFreilegen();
+}
+
+void TMonthCalendar::AuswahlFreilegen() {
+    if (Ueberdeckung == nullptr || !Ueberdeckung->isVisible()) return;
+    const QRect decke(mapFromGlobal(Ueberdeckung->mapToGlobal(QPoint(0, 0))), Ueberdeckung->size());
+    const auto frei = [&] {
+        const QRect zelle = Logisch(raster_, AuswahlRechteck(raster_));
+        return !zelle.isEmpty() && !zelle.intersects(decke);
+    };
+    if (frei()) return;
+    // One month further each way in turn, later places first; back where it
+    // was when no place is free.
+    const int anfang = raster_.ErsterMonatsIndex();
+    for (int weite = 1; weite < raster_.Anzahl(); ++weite) {
+        for (const int richtung : {-1, 1}) {
+            raster_.Blaettern(richtung * weite);
+            if (frei()) {
+                update();
+                return;
+            }
+            raster_.Blaettern(anfang - raster_.ErsterMonatsIndex());
+        }
+    }
 }
 
 void TMonthCalendar::changeEvent(QEvent* event) {
@@ -485,14 +511,8 @@ void TMonthCalendar::keyPressEvent(QKeyEvent* event) {
     using TTaste = TRaster::TTaste;
     const bool strg = event->modifiers() & Qt::ControlModifier;
     // The Menu key and Shift+F10 open the context menu at the selected day,
-    // as a right click there does: X11 sends no context-menu event for them.
-    const bool umschalt = event->modifiers() & Qt::ShiftModifier;
-    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && umschalt)) {
-        const QPoint tag = Logisch(raster_, AuswahlRechteck(raster_)).center();
-        QContextMenuEvent menue(QContextMenuEvent::Keyboard, tag, mapToGlobal(tag),
-                                event->modifiers());
-        contextMenuEvent(&menue);
-        event->setAccepted(menue.isAccepted());
+    // as a right click there does.
+    if (KontextmenueTaste(*this, Logisch(raster_, AuswahlRechteck(raster_)).center(), *event)) {
         return;
     }
     TTaste taste;
@@ -536,6 +556,7 @@ void TMonthCalendar::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
     raster_.Taste(taste);
+    AuswahlFreilegen();
     update();
     melder_.Melden();
 }
@@ -546,7 +567,7 @@ void TMonthCalendar::contextMenuEvent(QContextMenuEvent* event) {
         return;
     }
     event->accept();
-    PopupMenu->popup(event->globalPos());
+    KontextmenueOeffnen(*PopupMenu, *event);
 }
 
 // Only the focus frame on the selection changes. QWidget's own handlers would

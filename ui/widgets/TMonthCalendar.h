@@ -83,6 +83,14 @@ public:
     // Opened by the context menu event.
     QPointer<QMenu> PopupMenu;
 
+    // A widget that lies over part of the calendar (the year window's size
+    // panel). While it is shown the selected day stays out from under it: a
+    // new selection, a new size and `AuswahlFreilegen` scroll the fewest
+    // months that show the day beside it, where any such place is left.
+    QPointer<QWidget> Ueberdeckung;
+    // Called when the widget over it has been shown.
+    void AuswahlFreilegen();
+
     // Raised when a left click in the control has been completed (pressed and
     // released inside it); on a day, after the selection has moved there.
     // Return and Space raise it too, as a click on the selected day.

@@ -1,12 +1,15 @@
 #include "ui/widgets/Tastenkuerzel.h"
 
 #include <QAbstractButton>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QToolButton>
 #include <QVariant>
+#include <QWidget>
 
 #include "ui/widgets/Ereignisse.h"
 #include "ui/widgets/TUpDown.h"
@@ -94,4 +97,29 @@ void MenueKuerzel(QWidget& fenster, QMenuBar& menue) {
     QMenuBar* leiste = &menue;
     Kuerzel(&fenster, Qt::Key_F10,
             [leiste] { leiste->setActiveAction(leiste->actions().value(0)); });
+}
+
+bool KontextmenueTaste(QWidget& raster, QPoint ort, QKeyEvent& event) {
+    const bool menuetaste = event.key() == Qt::Key_Menu ||
+                            (event.key() == Qt::Key_F10 && (event.modifiers() & Qt::ShiftModifier));
+    if (!menuetaste) return false;
+    QContextMenuEvent menue(QContextMenuEvent::Keyboard, ort, raster.mapToGlobal(ort),
+                            event.modifiers());
+    QCoreApplication::sendEvent(&raster, &menue);
+    event.setAccepted(menue.isAccepted());
+    return true;
+}
+
+void KontextmenueOeffnen(QMenu& menue, const QContextMenuEvent& event) {
+    menue.popup(event.globalPos());
+    if (event.reason() != QContextMenuEvent::Keyboard) return;
+    QMenu* offen = &menue;
+    QMetaObject::invokeMethod(
+        offen,
+        [offen] {
+            if (offen->isVisible() && offen->activeAction() == nullptr) {
+                offen->setActiveAction(offen->actions().value(0));
+            }
+        },
+        Qt::QueuedConnection);
 }

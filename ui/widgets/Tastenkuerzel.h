@@ -3,9 +3,12 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QPoint>
 #include <functional>
 
 class QAbstractButton;
+class QContextMenuEvent;
+class QKeyEvent;
 class QMenu;
 class QMenuBar;
 class QObject;
@@ -37,6 +40,17 @@ void SchalterKuerzel(TUpDown& schalter);
 // F10 opens the first menu of the window's menu bar, as in the desktop's other
 // programs.
 void MenueKuerzel(QWidget& fenster, QMenuBar& menue);
+
+// The Menu key and Shift+F10 open a grid's context menu at `ort` (its selected
+// day), as a right click there does: X11 sends no context-menu event for them.
+// True when the key was one of them; the key event is then accepted as the
+// context-menu event was.
+bool KontextmenueTaste(QWidget& raster, QPoint ort, QKeyEvent& event);
+
+// Opens the context menu where the event says. Opened by a key, its first
+// item is chosen once the menu has the keyboard, so that Return takes it
+// and a screen reader hears where the keys are.
+void KontextmenueOeffnen(QMenu& menue, const QContextMenuEvent& event);
 
 // While the popup menu is open it has the keyboard, so the window's keys would
 // do nothing: its own key (`eigene`, which opened it) closes it again, and any

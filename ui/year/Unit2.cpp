@@ -13,6 +13,7 @@
 #include "ui/widgets/Bildschirmlage.h"
 #include "ui/widgets/Ereignisse.h"
 #include "ui/widgets/Texte.h"
+#include "ui/zugang/Durchsage.h"
 
 namespace {
 
@@ -97,6 +98,8 @@ TForm2::TForm2(TMeldung meldungsanzeige)
     PopupMenu1 = new QMenu(this);
     Heute1 = PopupMenu1->addAction(QStringLiteral("Heute"));
     MonthCalendar1->PopupMenu = PopupMenu1;
+    // The panel lies over the calendar; the selected day stays beside it.
+    MonthCalendar1->Ueberdeckung = Panel1;
 
     Verschieben(189, 137);
     AussenGroesseSetzen(716, 376);
@@ -169,6 +172,9 @@ void TForm2::Kalendergre1Click() {
     Panel1->show();
     Panel1->raise();
     PanelZentrieren(Panel1);
+    MonthCalendar1->AuswahlFreilegen();
+    // Heard wherever the focus is: it stays on the calendar.
+    Durchsagen(QStringLiteral("Kalendergröße geöffnet"));
 }
 
 void TForm2::SpeedButton1Click() {
@@ -178,9 +184,15 @@ void TForm2::SpeedButton1Click() {
     const QRect desktop = schirm != nullptr ? schirm->virtualGeometry() : QRect();
     const QPoint ecke = AufDesktopZentriert(QSize(Width(), Height()), desktop);
     Verschieben(ecke.x(), ecke.y());
+    Durchsagen(QStringLiteral("Grundeinstellung, %1 mal %2")
+                   .arg(SpinEdit1->Value())
+                   .arg(SpinEdit2->Value()));
 }
 
-void TForm2::SpeedButton2Click() { Panel1->hide(); }
+void TForm2::SpeedButton2Click() {
+    Panel1->hide();
+    Durchsagen(QStringLiteral("Kalendergröße geschlossen"));
+}
 
 void TForm2::Beenden1Click() { close(); }
 

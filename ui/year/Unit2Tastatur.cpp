@@ -1,6 +1,6 @@
 // The year window without a mouse: keys for "Heute", the stepper and the size
-// panel's buttons, and F10 for the menu. The calendar itself takes Return and
-// Space as a click on the selected day.
+// panel's buttons, and F10 for the menu (then Right, Return: the size panel).
+// The calendar itself takes Return and Space as a click on the selected day.
 
 #include "ui/widgets/Tastenkuerzel.h"
 #include "ui/year/Unit2.h"
@@ -34,16 +34,19 @@ QString Tastenuebersicht() {
         "Tasten im Jahreskalender\n"
         "F1: diese Übersicht\n"
         "F5: Heute\n"
+        "F10: das Menü (Datei: Drucken…, Als PDF speichern…, Beenden)\n"
+        "F10, Pfeil rechts, Eingabe: Bearbeiten, Kalendergröße (die Kalendergröße öffnen)\n"
         "Strg+P: Drucken…, mit Vorschau\n"
         "Eingabe, Leertaste: den gewählten Tag im Hauptfenster zeigen\n"
         "Im Kalender: Pfeiltasten, Pos1, Ende, Bild auf, Bild ab, auch mit Strg\n"
         "Im Kalender: Menütaste oder Umschalt+F10: das Kontextmenü (Heute)\n"
         "Bei offener Kalendergröße:\n"
+        "Tab: zum nächsten Feld (Weit:, Hoch:, Heute, Tageszähler)\n"
         "F6: Grundeinstellung\n"
         "Esc: Beenden, die Kalendergröße schließen\n"
-        "Strg+-, Strg++: einen Tag zurück, einen Tag vor\n"
-        "In Weit: und Hoch:: Pfeil auf/ab um 1, Bild auf/ab um 10\n"
-        "F10: das Menü (Datei: Drucken…, Als PDF speichern…, Beenden)");
+        "Strg+-: einen Tag zurück\n"
+        "Strg++, Strg+=: einen Tag vor\n"
+        "In Weit: und Hoch:: Pfeil auf/ab um 1, Bild auf/ab um 10");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "ui/year/Unit2.h"
 #include "ui/zugang/Felder.h"
+#include "ui/zugang/Knoepfe.h"
 #include "ui/zugang/Vorlesenamen.h"
 #include "ui/zugang/Zugaenglichkeit.h"
 
@@ -19,6 +20,8 @@ void TForm2::VorlesenamenSetzen() {
     SchalterBenennen(*UpDown1);
     // The stepper's count reads as a spin button; the size fields are ones.
     SchalterfeldVerbinden(*Edit2, *UpDown1);
+    MenueleisteFokusHalten(*MainMenu1);
+    MenuepunktFokusHalten(*PopupMenu1);
     // The title tells the date of the last click.
     TitelAnkuendigen(this);
 }

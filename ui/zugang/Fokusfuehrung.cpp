@@ -31,14 +31,24 @@ public:
             }
         }
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*alt*/, QWidget* neu) {
+            if (neu != getippt_) getippt_ = nullptr;
             if (neu != nullptr && neu->window() == &fenster_) pruefen_.Planen();
         });
         Abgleichen();
     }
 
 protected:
-    bool eventFilter(QObject* /*objekt*/, QEvent* event) override {
+    bool eventFilter(QObject* objekt, QEvent* event) override {
         switch (event->type()) {
+            // A key goes first to the window's shortcuts, as a ShortcutOverride
+            // to the focused control; one the control then takes itself
+            // (typed, an arrow) arrives as a KeyPress.
+            case QEvent::ShortcutOverride:
+                getippt_ = nullptr;
+                break;
+            case QEvent::KeyPress:
+                if (objekt == fenster_.focusWidget()) getippt_ = fenster_.focusWidget();
+                break;
             case QEvent::Move:
             case QEvent::Resize:
             case QEvent::Show:
@@ -70,6 +80,9 @@ private:
     void Pruefen() {
         QWidget* fokus = fenster_.focusWidget();
         if (fokus == nullptr || fokus == ersatz_ || !AusserhalbDesFensters(fokus)) return;
+        // Moved out of sight by the user's own keys into it (a size field
+        // typed "1" on the way to "1000"): the next keys belong there too.
+        if (fokus == getippt_) return;
         if (ersatz_ != nullptr && ersatz_->isVisible() && !AusserhalbDesFensters(ersatz_)) {
             ersatz_->setFocus(Qt::OtherFocusReason);
         }
@@ -78,6 +91,9 @@ private:
     QWidget& fenster_;
     QPointer<QWidget> ersatz_;
     std::vector<TStopp> stopps_;
+    // The focused control while the last key went to it rather than to a
+    // shortcut of the window.
+    QPointer<QWidget> getippt_;
     // After the event that moved things, when the window's focus has settled.
     TNaechsterDurchgang pruefen_{this, [this] { Pruefen(); }};
 };

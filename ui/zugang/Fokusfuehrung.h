@@ -10,4 +10,6 @@ class QWidget;
 // of it can be seen. When the control with the focus can no longer be seen
 // (the window collapsed, a box closed, the focus set by a program), the
 // focus goes to `ersatz`, the window's grid. The Tab order stays as it is.
+// A control that its own keys moved out of sight (a size field whose number
+// makes its window small) keeps the focus until a key goes elsewhere.
 void SichtbarenFokusHalten(QWidget& fenster, QWidget& ersatz);

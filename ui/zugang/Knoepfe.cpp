@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QToolButton>
 #include <QWindow>
@@ -177,9 +179,55 @@ private:
     QMenu& menue_;
 };
 
+// A menu of the bar opened by keys: each time the keyboard's window or
+// widget changes while it is open, its chosen item (else the bar's) is told
+// as focused once more, after what Qt told. Qt 6.4 under X11 hands the focus
+// back to the window between closing one menu and opening the next (Right
+// from "Datei" to "Bearbeiten"), and tells the window's focused control as
+// focused after the new menu's item; a reader follows that last one and
+// leaves the open menu.
+class TLeistenFokus : public QObject {
+public:
+    explicit TLeistenFokus(QMenuBar& leiste) : QObject(&leiste), leiste_(leiste) {
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { melden_.Planen(); });
+        connect(qApp, &QApplication::focusChanged, this, [this] { melden_.Planen(); });
+    }
+
+private:
+    QMenu* OffenesMenue() const {
+        for (QAction* aktion : leiste_.actions()) {
+            QMenu* menue = aktion->menu();
+            if (menue != nullptr && menue->isVisible()) return menue;
+        }
+        return nullptr;
+    }
+
+    void Melden() {
+        QMenu* menue = OffenesMenue();
+        QWidget* traeger = menue;
+        int index = menue != nullptr
+                        ? static_cast<int>(menue->actions().indexOf(menue->activeAction()))
+                        : -1;
+        // The bar itself has the keyboard between its menus (after Esc).
+        if (index < 0 && (menue != nullptr || leiste_.hasFocus())) {
+            traeger = &leiste_;
+            index = static_cast<int>(leiste_.actions().indexOf(leiste_.activeAction()));
+        }
+        if (index < 0) return;
+        QAccessibleEvent fokus(traeger, QAccessible::Focus);
+        fokus.setChild(index);
+        QAccessible::updateAccessibility(&fokus);
+    }
+
+    QMenuBar& leiste_;
+    TNaechsterDurchgang melden_{this, [this] { Melden(); }};
+};
+
 }  // namespace
 
 void MenuepunktFokusHalten(QMenu& menue) { new TMenuFokus(menue); }  // owned by the menu
+
+void MenueleisteFokusHalten(QMenuBar& leiste) { new TLeistenFokus(leiste); }  // owned by the bar
 
 QAccessibleInterface* SpeedButtonZugang(TSpeedButton* knopf) {
     return new TSpeedButtonZugang(knopf);

@@ -7,6 +7,7 @@ class QAbstractButton;
 class QAccessibleInterface;
 class QAction;
 class QMenu;
+class QMenuBar;
 class QKeySequence;
 class QString;
 class TSpeedButton;
@@ -25,6 +26,11 @@ QAccessibleInterface* MenuepunktZugang(QAction* aktion);
 // that item: the menu's own window becomes the focus window after the item
 // was chosen, which a reader hears as a window and moves its focus to.
 void MenuepunktFokusHalten(QMenu& menue);
+
+// While a menu of the bar is open, a reader's focus stays on its chosen item
+// (or on the bar's, before one is chosen), also when the keys move from one
+// menu to the next.
+void MenueleisteFokusHalten(QMenuBar& leiste);
 
 // A key as AT-SPI names keys ("F7", "<Control>minus").
 QString AtspiTaste(const QKeySequence& taste);

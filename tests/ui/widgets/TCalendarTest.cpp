@@ -2,6 +2,7 @@
 // shown window.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QKeySequence>
@@ -386,6 +387,30 @@ TEST_F(TCalendarTest, RechtsklickOeffnetDasPopupMenuOhneAuswahl) {
     ErwarteTag(5, 0);
     menue->close();
     EXPECT_TRUE(QTest::qWaitFor([menue] { return !menue->isVisible(); }, 2000));
+}
+
+// The Menu key and Shift+F10 open it at the selected day with its first
+// item chosen, so that Return takes it; the selection stays.
+TEST_F(TCalendarTest, MenuetasteUndUmschaltF10OeffnenDasPopupMenuAmGewaehltenTag) {
+    auto* menue = new QMenu(fenster_.get());
+    QAction* heute = menue->addAction(QStringLiteral("Heute"));
+    kalender_->PopupMenu = menue;
+    const Zelle gewaehlt = Selektiert();
+    for (const auto& [taste, umschalt] :
+         {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+        QTest::keyClick(Fenster(), taste, umschalt);
+        EXPECT_TRUE(QTest::qWaitFor([menue] { return menue->isVisible(); }, 2000)) << taste;
+        EXPECT_EQ(menue->pos(),
+                  kalender_->mapToGlobal(
+                      kalender_->ZellRechteck(gewaehlt.spalte, gewaehlt.zeile).center()))
+            << taste;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return menue->activeAction() == heute; }, 2000)) << taste;
+        menue->close();
+        EXPECT_TRUE(QTest::qWaitFor([menue] { return !menue->isVisible(); }, 2000));
+    }
+    QTest::keyClick(Fenster(), Qt::Key_F10);
+    EXPECT_FALSE(menue->isVisible()) << "F10 alone belongs to the menu bar";
+    ErwarteTag(5, 0);
 }
 
 TEST_F(TCalendarTest, RechteTasteOhneMenueWaehltNichts) {

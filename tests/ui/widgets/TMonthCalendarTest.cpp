@@ -269,6 +269,59 @@ TEST_F(TMonthCalendarTest, TastaturBewegtDieAuswahlOhneKlick) {
     EXPECT_TRUE(klickDaten_.empty());
 }
 
+// A panel over the middle of the calendar, as the year window's size panel
+// lies: while it shows, each day a key or SetDate selects, and the day
+// selected when it opens, lies beside it; hidden, the months do not move.
+TEST_F(TMonthCalendarTest, DerGewaehlteTagBleibtNebenDemWasDarueberLiegt) {
+    auto* decke = new QWidget(fenster_.get());
+    decke->setGeometry(13 + 235, 17 + 161, 255, 153);
+    decke->setAutoFillBackground(true);
+    kalender_->Ueberdeckung = decke;
+    const auto verdeckt = [&] {
+        int i = -1, zeile = 0, spalte = 0;
+        if (!kalender_->Raster().ZelleVon(kalender_->Date(), i, zeile, spalte)) return true;
+        const QRect zelle = AlsQRect(
+            kalender_->Raster().Mass().Logisch(kalender_->Raster().ZellRechteck(i, zeile, spalte)));
+        return zelle.translated(kalender_->pos()).intersects(decke->geometry());
+    };
+    // Some day of the year lies under the panel where it is hidden.
+    decke->hide();
+    const int erster = kalender_->Raster().ErsterMonatsIndex();
+    TDate darunter = 0;
+    const TRaster::TMonat von = kalender_->Raster().Monat(0);
+    const TRaster::TMonat bis = kalender_->Raster().Monat(kalender_->Raster().Anzahl() - 1);
+    const TDate ende = bis.Monat == 12 ? Wert(bis.Jahr + 1, 1, 1)
+                                       : Wert(bis.Jahr, static_cast<unsigned>(bis.Monat) + 1, 1);
+    for (TDate d = Wert(von.Jahr, static_cast<unsigned>(von.Monat), 1); d < ende && darunter == 0;
+         ++d) {
+        kalender_->SetDate(d);
+        if (verdeckt()) darunter = d;
+    }
+    ASSERT_NE(darunter, 0);
+    EXPECT_EQ(kalender_->Raster().ErsterMonatsIndex(), erster) << "hidden, nothing scrolls";
+
+    decke->show();
+    kalender_->AuswahlFreilegen();
+    EXPECT_FALSE(verdeckt());
+    kalender_->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return kalender_->hasFocus(); }));
+    for (int schritt = 0; schritt < 120; ++schritt) {
+        QTest::keyClick(kalender_, schritt < 60 ? Qt::Key_Right : Qt::Key_Down);
+        ASSERT_FALSE(verdeckt()) << schritt;
+    }
+    for (TDate d = Wert(2024, 1, 1); d < Wert(2025, 1, 1); d += 3) {
+        kalender_->SetDate(d);
+        ASSERT_FALSE(verdeckt()) << d;
+    }
+    // Where the panel leaves no place, the day stays where it was.
+    decke->setGeometry(fenster_->rect());
+    kalender_->SetDate(darunter);
+    const int vorher = kalender_->Raster().ErsterMonatsIndex();
+    kalender_->AuswahlFreilegen();
+    EXPECT_EQ(kalender_->Raster().ErsterMonatsIndex(), vorher);
+    EXPECT_EQ(kalender_->Date(), darunter);
+}
+
 TEST_F(TMonthCalendarTest, EingabeUndLeertasteSindEinKlickAufDenGewaehltenTag) {
     kalender_->setFocus();
     QTest::keyClick(kalender_, Qt::Key_Right);
@@ -344,10 +397,21 @@ TEST_F(TMonthCalendarTest, KontextmenueOeffnetPopupMenu) {
         QTest::keyClick(kalender_, taste, umschalt);
         EXPECT_TRUE(QTest::qWaitFor([&] { return menue.isVisible(); })) << taste;
         EXPECT_EQ(menue.pos(), kalender_->mapToGlobal(tag.center())) << taste;
+        // Its first item chosen, as a reader hears it and Return takes it.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return menue.activeAction() == menue.actions().value(0);
+        })) << taste;
         menue.close();
     }
     QTest::keyClick(kalender_, Qt::Key_F10);
     EXPECT_FALSE(menue.isVisible()) << "F10 alone belongs to the menu bar";
+    // By the mouse, nothing is chosen before the pointer moves.
+    QContextMenuEvent maus(QContextMenuEvent::Mouse, punkt, kalender_->mapToGlobal(punkt));
+    QApplication::sendEvent(kalender_, &maus);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menue.isVisible(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(menue.activeAction(), nullptr);
+    menue.close();
     EXPECT_TRUE(klickDaten_.empty());
 
     // Without a menu the event goes on to the parent.

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QTest>
 #include <QToolButton>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dates/Datumskern.h"
@@ -116,6 +120,18 @@ TEST_F(Unit2TastaturTest, JedeTasteStehtInDerUebersichtUndBeiIhremBefehl) {
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen.front().startsWith(QStringLiteral("Tasten im Jahreskalender\n")));
     EXPECT_EQ(UngenannteTasten(*form, meldungen.front()), QStringList{});
+    // Each key stands where it works: the panel's under its heading, the
+    // window's before it; the way to the panel is told.
+    const QString text = meldungen.front();
+    const qsizetype panel = text.indexOf(QStringLiteral("\nBei offener Kalendergröße:\n"));
+    ASSERT_GE(panel, 0);
+    for (const char* taste : {"\nF5:", "\nF10:", "\nStrg+P:", "\nF10, Pfeil rechts, Eingabe:"}) {
+        const qsizetype ort = text.indexOf(QString::fromUtf8(taste));
+        EXPECT_TRUE(ort >= 0 && ort < panel) << taste;
+    }
+    for (const char* taste : {"\nF6:", "\nEsc:", "\nStrg+-:", "\nStrg++, Strg+=:"}) {
+        EXPECT_GT(text.indexOf(QString::fromUtf8(taste)), panel) << taste;
+    }
     const std::pair<QObject*, const char*> bindungen[] = {
         {form->Button1, "F5"},
         {form->Heute1, "F5"},
@@ -149,6 +165,112 @@ TEST_F(Unit2TastaturTest, GroessenfelderSindDrehfelderUndIhrNeuerWertWirdGesagt)
     EXPECT_EQ(weit->valueInterface()->currentValue().toInt(), vorher + 1);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Edit2)->valueInterface()->maximumValue(),
               1000);
+}
+
+// Typed as a user types, each key to whatever has the focus then: "1" makes
+// the window its smallest, which hides the panel, yet the rest of the number
+// goes into the same field and the window ends as wide or high as typed.
+TEST_F(Unit2TastaturTest, EineGetippteGroesseVerliertKeineTasteUndBehaeltDenFokus) {
+    form->Kalendergre1Click();
+    form->MonthCalendar1->setFocus();
+    struct TFall {
+        TSpinEdit* feld;
+        const char* text;
+        std::function<int()> mass;
+        int kleinstes;
+    };
+    const TFall faelle[] = {
+        {form->SpinEdit1, "700", [this] { return form->Width(); }, TForm::MinAussenBreite},
+        {form->SpinEdit2, "500", [this] { return form->Height(); },
+         std::max(TForm::MinAussenHoehe, form->VertikaleDekoration())},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), fall.feld);
+        QTest::keyClick(fall.feld, Qt::Key_A, Qt::ControlModifier);
+        for (const char c : std::string_view(fall.text)) {
+            QTest::keyClick(QApplication::focusWidget(), c);
+            // The window takes its new size, then the focus guard looks.
+            const int soll = std::max(fall.feld->Value(), fall.kleinstes);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return fall.mass() == soll; }, 2000)) << c;
+            QCoreApplication::processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), fall.feld) << "after " << c;
+        }
+        EXPECT_EQ(fall.feld->text(), QString::fromLatin1(fall.text));
+        EXPECT_EQ(fall.mass(), std::atoi(fall.text));
+    }
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'|').toStdString();
+}
+
+// F10 and Right open "Bearbeiten" with "Kalendergröße" chosen. Qt 6.4 under
+// X11 then gives the window's focus back to the calendar for a moment, and
+// tells it as focused after the item; the item must be told last, or a
+// reader leaves the open menu for the calendar.
+TEST_F(Unit2TastaturTest, ImOffenenMenueWirdZuletztDerGewaehltePunktAlsFokusGesagt) {
+    TEreignisschreiber schreiber;
+    form->MonthCalendar1->setFocus();
+    QTest::keyClick(form.get(), Qt::Key_F10);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->Datei1->isVisible(); }, 2000));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->Bearbeiten1->isVisible(); }, 2000));
+    ASSERT_EQ(form->Bearbeiten1->activeAction(), form->Kalendergre1);
+    schreiber.Leeren();
+    // What Qt does when the window takes the focus back between the menus.
+    form->MonthCalendar1->clearFocus();
+    form->MonthCalendar1->setFocus(Qt::ActiveWindowFocusReason);
+    QAccessibleInterface* zuletzt = schreiber.Zuletzt();
+    ASSERT_NE(zuletzt, nullptr);
+    EXPECT_EQ(zuletzt->text(QAccessible::Name).toStdString(), "Kalendergröße");
+    EXPECT_FALSE(schreiber.Namen(QAccessible::Focus, QAccessible::MenuItem).empty());
+    // Esc back to the bar: its item, not the window.
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->Bearbeiten1->isVisible(); }, 2000));
+    schreiber.Leeren();
+    form->MonthCalendar1->clearFocus();
+    form->MonthCalendar1->setFocus(Qt::ActiveWindowFocusReason);
+    if (form->MainMenu1->activeAction() != nullptr) {
+        zuletzt = schreiber.Zuletzt();
+        ASSERT_NE(zuletzt, nullptr);
+        EXPECT_EQ(zuletzt->text(QAccessible::Name).toStdString(), "Bearbeiten");
+    }
+    form->MainMenu1->setActiveAction(nullptr);
+}
+
+// The panel opened by its menu item and closed by Esc, the standard size by
+// F6, and the window hidden by F12 in the main window: each new state heard
+// once, wherever the focus is.
+TEST_F(Unit2TastaturTest, PanelGrundeinstellungUndVerbergenSagenIhrenNeuenZustand) {
+    TEreignisschreiber schreiber;
+    form->MonthCalendar1->setFocus();
+    const auto gehoert = [&schreiber] {
+        return schreiber.Namen(QAccessible::ObjectShow, QAccessible::Notification);
+    };
+    struct TFall {
+        const char* was;
+        std::function<void()> tun;
+        const char* gesagt;
+    };
+    const TFall faelle[] = {
+        {"Kalendergröße", [this] { form->Kalendergre1->trigger(); }, "Kalendergröße geöffnet"},
+        {"F6", [this] { QTest::keyClick(form.get(), Qt::Key_F6); },
+         "Grundeinstellung, 726 mal 510"},
+        {"Esc", [this] { QTest::keyClick(form.get(), Qt::Key_Escape); },
+         "Kalendergröße geschlossen"},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        schreiber.Leeren();
+        fall.tun();
+        EXPECT_EQ(gehoert(), std::vector<std::string>{fall.gesagt});
+    }
+    form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));
+    Aktivieren(form1.get());
+    schreiber.Leeren();
+    QTest::keyClick(form1.get(), Qt::Key_F12);
+    ASSERT_FALSE(form->isVisible());
+    EXPECT_EQ(gehoert(), std::vector<std::string>{"Jahreskalender verborgen"});
 }
 
 TEST_F(Unit2TastaturTest, F12ImHauptfensterZeigtUndVerbirgtDasJahresfenster) {

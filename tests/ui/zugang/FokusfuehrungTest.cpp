@@ -8,8 +8,10 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QTest>
 #include <QTimer>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -98,6 +100,32 @@ TEST_F(FokusfuehrungTest, NachEinerBoxZumFeldDasIhnHatteOderZumErsatz) {
         QWidget* erwartet = fall.feldGehtWeg ? static_cast<QWidget*>(ersatz) : b;
         EXPECT_TRUE(QTest::qWaitFor([erwartet] { return erwartet->hasFocus(); }, 2000));
     }
+}
+
+// A field whose own text sets the window's size (the year window's "Weit:"):
+// the keys typed into it keep the focus there while it is out of sight, so
+// that "1000" typed is not cut at "1"; a window key that hides it moves it on.
+TEST_F(FokusfuehrungTest, EinFeldDasSichSelbstVerstecktBehaeltDenFokusBisZurNaechstenFenstertaste) {
+    QObject::connect(b, &QLineEdit::textChanged, fenster.get(), [this](const QString& text) {
+        fenster->resize(200, text.size() % 2 == 1 ? 60 : 150);
+    });
+    auto* klein = new QShortcut(Qt::Key_F9, fenster.get());
+    QObject::connect(klein, &QShortcut::activated, fenster.get(),
+                     [this] { fenster->resize(200, 60); });
+    b->setFocus();
+    ASSERT_TRUE(b->hasFocus());
+    for (const char* getippt : {"1", "10", "100"}) {
+        QTest::keyClick(QApplication::focusWidget(), getippt[std::strlen(getippt) - 1]);
+        const int hoehe = std::strlen(getippt) % 2 == 1 ? 60 : 150;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fenster->height() == hoehe; }, 2000));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(b->hasFocus()) << getippt;
+    }
+    EXPECT_EQ(b->text(), QStringLiteral("100"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster->height() == 150; }, 2000));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return ersatz->hasFocus(); }, 2000));
 }
 
 }  // namespace
