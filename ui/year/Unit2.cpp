@@ -116,7 +116,7 @@ TForm2::TForm2(TMeldung meldungsanzeige)
     OnClickSetzen(Info1, [this] { Info1Click(); });
     OnClickSetzen(Heute1, [this] { Heute1Click(); });
     TastaturEinrichten();
-    VorlesenamenSetzen();
+    AnsagetexteSetzen();
 }
 
 void TForm2::FormCreate() {

@@ -7,17 +7,18 @@
 #include "dates/Datum.h"
 #include "ui/widgets/TCalendar.h"
 #include "ui/widgets/TMonthCalendar.h"
+#include "ui/zugang/Ansagen.h"
+#include "ui/zugang/Ansagetexte.h"
 #include "ui/zugang/Blatt.h"
-#include "ui/zugang/Durchsage.h"
 #include "ui/zugang/Tabelle.h"
-#include "ui/zugang/Vorlesenamen.h"
 
 namespace {
 
-class TAnsager : public TAuswahlAnsage {
+class TKalenderAnsager : public TAnsager {
 public:
     // `name`: what a date is heard as, its holiday included.
-    TAnsager(QWidget* kalender, std::function<TDate()> datum, std::function<QString(TDate)> name)
+    TKalenderAnsager(QWidget* kalender, std::function<TDate()> datum,
+                     std::function<QString(TDate)> name)
         : kalender_(kalender),
           datum_(std::move(datum)),
           name_(std::move(name)),
@@ -57,10 +58,10 @@ private:
         if (kalender_->hasFocus()) {
             QAccessibleEvent ereignis(zelle, QAccessible::Focus);
             QAccessible::updateAccessibility(&ereignis);
-            if (neu) SchonGesprochen(name_(datum));
+            if (neu) AnsageDurchFokus(name_(datum));
         } else if (neu) {
             // Heard wherever the focus is, typing in a field goes on.
-            Durchsagen(name_(datum));
+            Ansagen(name_(datum));
         }
         if (neu) {
             QAccessibleEvent auswahl(zelle, QAccessible::Selection);
@@ -79,14 +80,14 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TAuswahlAnsage> AnsagerFuer(QWidget* kalender) {
+std::unique_ptr<TAnsager> TKalenderAnsagerWerk::AnsagerFuer(QWidget* kalender) {
     if (auto* k = qobject_cast<TCalendar*>(kalender)) {
-        return std::make_unique<TAnsager>(
+        return std::make_unique<TKalenderAnsager>(
             k, [k] { return k->CalendarDate(); },
             [k](TDate datum) { return LangesDatum(datum, k->Feiertag(datum)); });
     }
     if (auto* k = qobject_cast<TMonthCalendar*>(kalender)) {
-        return std::make_unique<TAnsager>(
+        return std::make_unique<TKalenderAnsager>(
             k, [k] { return k->Date(); },
             [k](TDate datum) { return LangesDatum(datum, k->Feiertag(datum)); });
     }

@@ -6,7 +6,7 @@
 #include "ui/widgets/TCalendar.h"
 #include "ui/widgets/Texte.h"
 #include "ui/zugang/Tabelle.h"
-#include "ui/zugang/Vorlesenamen.h"
+#include "ui/zugang/Ansagetexte.h"
 
 namespace {
 

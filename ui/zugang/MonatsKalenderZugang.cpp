@@ -10,7 +10,7 @@
 #include "ui/widgets/TMonthCalendar.h"
 #include "ui/zugang/Blatt.h"
 #include "ui/zugang/Tabelle.h"
-#include "ui/zugang/Vorlesenamen.h"
+#include "ui/zugang/Ansagetexte.h"
 
 namespace {
 

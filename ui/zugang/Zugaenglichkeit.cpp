@@ -4,9 +4,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 
-#include "ui/widgets/Ansage.h"
 #include "ui/widgets/TCalendar.h"
 #include "ui/widgets/TEdit.h"
 #include "ui/widgets/TLabel.h"
@@ -76,10 +76,11 @@ QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt) {
 void ZugaenglichkeitEinrichten() {
     static const bool eingerichtet = [] {
         QAccessible::installFactory(&Fabrik);
-        AnsageMacherSetzen(&AnsagerFuer);
         return true;
     }();
     (void)eingerichtet;
+    // The grids ask the application for their announcers' maker.
+    if (TAnsagerWerk::Installiertes() == nullptr) new TKalenderAnsagerWerk(qApp);
 }
 
 void TitelAnkuendigen(QWidget* fenster) { fenster->installEventFilter(new TTitelMelder(fenster)); }

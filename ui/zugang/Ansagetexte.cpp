@@ -1,4 +1,4 @@
-#include "ui/zugang/Vorlesenamen.h"
+#include "ui/zugang/Ansagetexte.h"
 
 #include <QToolButton>
 
