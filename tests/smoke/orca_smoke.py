@@ -12,7 +12,9 @@ exists) and Orca's reports of a hung program.
   orca_smoke.py gang|druck WORK_FOLDER MAIN_WINDOW_ID
 """
 import datetime
+import os
 import re
+import shutil
 import subprocess
 import sys
 import time
@@ -258,5 +260,20 @@ def druck():
     subprocess.run(["wmctrl", "-i", "-c", haupt], check=False)
 
 
-gang() if modus == "gang" else druck()
+def logs_behalten():
+    """Copies Orca's and the program's logs to $ORCA_LOGS, when set, for reading
+    after the run (the work folder is removed)."""
+    ziel = os.environ.get("ORCA_LOGS")
+    if not ziel:
+        return
+    os.makedirs(ziel, exist_ok=True)
+    for name in ("orca.log", "orca.out", "tagora.log"):
+        if os.path.exists(f"{arbeit}/{name}"):
+            shutil.copy(f"{arbeit}/{name}", f"{ziel}/{modus}-{name}")
+
+
+try:
+    gang() if modus == "gang" else druck()
+finally:
+    logs_behalten()
 sys.exit(1 if fehler else 0)

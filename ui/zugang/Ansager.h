@@ -18,3 +18,7 @@ public:
     // The announcer of a TCalendar or TMonthCalendar; null for any other widget.
     std::unique_ptr<TAnsager> AnsagerFuer(QWidget* kalender) override;
 };
+
+// Whether an announcement waits for the end of the pause after the one before
+// (until it has run).
+bool AnkuendigungWartet();
