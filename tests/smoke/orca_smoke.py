@@ -270,14 +270,17 @@ def druck():
     ende = time.monotonic() + 60
     runden = 0
     while time.monotonic() < ende:
+        # A few seconds in each window, as a user works in one and then the other.
         subprocess.run(["xdotool", "windowactivate", "--sync", jahr], check=False)
-        tasten("Next", "Next", "Next", "Prior", "Prior", "Right", "Right", "Down",
-               abstand=GEHALTEN)
-        groesse = ["300", "250"] if runden % 2 == 0 else ["1200", "900"]
-        subprocess.run(["xdotool", "windowsize", jahr, *groesse], check=False)
-        tasten("ctrl+Next", "Prior", abstand=GEHALTEN)
+        for i in range(4):
+            tasten("Next", "Next", "Next", "Prior", "Prior", "Right", "Right", "Down",
+                   abstand=GEHALTEN)
+            groesse = ["300", "250"] if i % 2 == 0 else ["1200", "900"]
+            subprocess.run(["xdotool", "windowsize", jahr, *groesse], check=False)
+            tasten("ctrl+Next", "Prior", abstand=GEHALTEN)
         subprocess.run(["xdotool", "windowactivate", "--sync", haupt], check=False)
-        tasten("F8", "F8", "F7", "Right", "Right", "Left", "Up", "Down", abstand=GEHALTEN)
+        for _ in range(4):
+            tasten("F8", "F8", "F7", "Right", "Right", "Left", "Up", "Down", abstand=GEHALTEN)
         runden += 1
     gehaltene_taste_und_danach()
     # Let Orca catch up with what is still queued: its log stands still for
@@ -332,15 +335,15 @@ def gehaltene_taste_und_danach():
     """One key held for 10 s in the main window's grid; then the day it stopped
     at must be heard, and the next F8 within 2 s."""
     subprocess.run(["xdotool", "windowactivate", "--sync", haupt], check=False)
+    ab = len(log_text())
     subprocess.run(["xdotool", "key", "--delay", str(GEHALTEN), "--repeat", "250", "Right"],
                    check=True)
-    ab = len(log_text())
     tag = ausgewaehlter_tag()
     pruefen(tag is not None, "the main window's selected day read")
     if tag is None:
         return
-    # Heard once the keys stop (it may have been spoken just before).
-    dauer = gesagt_binnen(lang(tag), max(0, ab - 20000), 5)
+    # Heard once the keys stop (the last ones may have been spoken already).
+    dauer = gesagt_binnen(lang(tag), ab, 5)
     print(f"after the held key: {lang(tag)} heard after {dauer} s", flush=True)
     pruefen(dauer is not None, f"the day the keys stopped at heard ({lang(tag)})")
     ab = len(log_text())

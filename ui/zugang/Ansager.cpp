@@ -48,10 +48,12 @@ public:
 
 private:
     // A held key changes the date 25 times a second, more than a reader can
-    // speak: Orca 43 then falls behind for good. So one announcement goes
-    // out at once, and what comes within the pause after it is gathered and
-    // told at the pause's end, the date the keys stopped at last.
-    static constexpr int Pause = 200;  // ms
+    // take: Orca 43 handles some 15 events a second here, and once more than
+    // 50 wait it checks its whole queue at every new one and falls behind for
+    // good. So one announcement goes out at once, and what comes within the
+    // pause after it is gathered and told at the pause's end, the date the
+    // keys stopped at last.
+    static constexpr int Pause = 500;  // ms
 
     void Planen() {
         if (warten_.isActive()) return;
@@ -108,7 +110,9 @@ private:
             // Heard wherever the focus is, typing in a field goes on.
             Ansagen(name_(datum));
         }
-        if (neu) {
+        // The focus on the new cell tells its selection too; a grid without
+        // the focus tells it alone.
+        if (neu && !kalender_->hasFocus()) {
             QAccessibleEvent auswahl(zelle, QAccessible::Selection);
             QAccessible::updateAccessibility(&auswahl);
         }

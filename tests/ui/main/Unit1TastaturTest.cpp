@@ -346,7 +346,8 @@ TEST_F(Unit1TastaturTest, EinGeaenderterNameWirdAngekuendigt) {
     schreiber.Leeren();
     form->Edit1->setText(QStringLiteral("24.12.1999"));
     QTest::keyClick(form.get(), Qt::Key_F2);
-    EXPECT_EQ(schreiber.Namen(QAccessible::Selection, QAccessible::Cell),
+    ASSERT_TRUE(form->Calendar1->hasFocus());
+    EXPECT_EQ(schreiber.Namen(QAccessible::Focus, QAccessible::Cell),
               std::vector<std::string>{"Freitag, 24. Dezember 1999, ausgewählt, 51. Woche"});
 }
 

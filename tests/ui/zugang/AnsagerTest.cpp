@@ -70,10 +70,10 @@ TEST_F(AnsagerTest, JedeAenderungDesDatumsWirdEinmalAngekuendigt) {
         TEreignisschreiber schreiber;
         schreiber.Leeren();
         fall.tun(kalender_);
-        EXPECT_EQ(schreiber.Namen(QAccessible::Selection, QAccessible::Cell),
-                  std::vector<std::string>{fall.ziel.toStdString()});
+        // The focus on the new cell tells its selection too.
         EXPECT_EQ(schreiber.Namen(QAccessible::Focus, QAccessible::Cell),
                   std::vector<std::string>{fall.ziel.toStdString()});
+        EXPECT_TRUE(schreiber.Namen(QAccessible::Selection, QAccessible::Cell).empty());
     }
 }
 
@@ -150,8 +150,8 @@ TEST_F(AnsagerTest, JahreskalenderKuendigtJedeAenderungEinmalAn) {
         const std::vector<std::string> erwartet =
             fall.ziel.isEmpty() ? std::vector<std::string>{}
                                 : std::vector<std::string>{fall.ziel.toStdString()};
-        EXPECT_EQ(schreiber.Namen(QAccessible::Selection, QAccessible::Cell), erwartet);
         EXPECT_EQ(schreiber.Namen(QAccessible::Focus, QAccessible::Cell), erwartet);
+        EXPECT_TRUE(schreiber.Namen(QAccessible::Selection, QAccessible::Cell).empty());
     }
     EXPECT_EQ(klicks, 3) << "the click, Return and Space";
 }
