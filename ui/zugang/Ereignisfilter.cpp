@@ -15,8 +15,6 @@
 
 namespace {
 
-void Filtern(QAccessibleEvent* ereignis);
-
 QAccessible::UpdateHandler& Weiter() {
     static QAccessible::UpdateHandler weiter = nullptr;
     return weiter;
@@ -127,7 +125,7 @@ TVerpasst& Verpasst() {
     return *verpasst;
 }
 
-void Pruefen(QAccessibleEvent* ereignis) {
+void Sieben(QAccessibleEvent* ereignis) {
     QAccessibleInterface* zugang = ereignis->accessibleInterface();
     if (zugang == nullptr) return;
     const QAccessible::Event art = ereignis->type();
@@ -159,7 +157,7 @@ void Pruefen(QAccessibleEvent* ereignis) {
 void Filtern(QAccessibleEvent* ereignis) {
     const bool vorher = ImFilter();
     ImFilter() = true;
-    Pruefen(ereignis);
+    Sieben(ereignis);
     ImFilter() = vorher;
 }
 
