@@ -12,7 +12,9 @@ exists) and Orca's reports of a hung program.
   orca_smoke.py gang|druck WORK_FOLDER MAIN_WINDOW_ID
 """
 import datetime
+import os
 import re
+import shutil
 import subprocess
 import sys
 import time
@@ -67,8 +69,12 @@ def pruefen(bedingung, text):
         fehler.append(text)
 
 
-def tasten(*folge):
-    subprocess.run(["xdotool", "key", "--delay", "120", *folge], check=True)
+def tasten(*folge, abstand=120):
+    subprocess.run(["xdotool", "key", "--delay", str(abstand), *folge], check=True)
+
+
+# A held key repeats 25 times a second.
+GEHALTEN = 40
 
 
 def maus_auf(fenster_name, rolle, name):
@@ -217,7 +223,7 @@ def gang():
         schritt.ausfuehren()
     for schritt in groesse_getippt() + panel_gehoert() + menue_gefolgt() + kontextmenue_per_taste():
         schritt.ausfuehren()
-    for schritt in jahresfenster_verborgen():
+    for schritt in woche_und_monatsschritt() + jahresfenster_verborgen():
         schritt.ausfuehren()
     subprocess.run(["wmctrl", "-i", "-c", haupt], check=False)
 
@@ -306,6 +312,37 @@ def jahresfenster_verborgen():
     return [Schritt("F12 (verbergen)", tun, ["Jahreskalender verborgen"])]
 
 
+def woche_und_monatsschritt():
+    """Back in the main window's grid: a month step heard with the week, also
+    when the new date stands in the same cell (15.02. and 15.03.2027 both in
+    the third row's Monday), and the chosen day marked in a row read whole."""
+    return [
+        Schritt("Hauptfenster",
+                lambda: subprocess.run(["xdotool", "windowactivate", "--sync", haupt],
+                                       check=False),
+                [], ("table cell", "")),
+        Schritt("F9", lambda: tasten("F9"), ["Einstellung geöffnet"]),
+        Schritt("Tab", lambda: tasten("Tab"), ["Datum zum Zeigen"], ("text", "Datum zum Zeigen")),
+        Schritt("Ende, Umschalt+Pos1, 15.02.2027",
+                lambda: (tasten("End", "shift+Home"), tippen("Datum zum Zeigen", "15.02.2027")),
+                [], ("text", "Datum zum Zeigen")),
+        Schritt("F2", lambda: tasten("F2"), ["Montag, 15. Februar 2027, 7. Woche"],
+                ("text", "Datum zum Zeigen")),
+        # Closing with the focus in the field gives it to the grid.
+        Schritt("F9", lambda: tasten("F9"), ["Einstellung geschlossen"],
+                ("table cell", "15. Februar 2027")),
+        Schritt("F8 (dieselbe Zelle)", lambda: tasten("F8"), ["Montag, 15. März 2027, 11. Woche"]),
+        Schritt("F8 (Woche)", lambda: tasten("F8"),
+                ["Donnerstag, 15. April 2027, ausgewählt, 15. Woche"],
+                ("table cell", "15. April 2027")),
+        # Down reads the new row whole; the chosen day is marked in it.
+        Schritt("Pfeil runter (Zeile)", lambda: tasten("Down"),
+                ["Montag, 19. April 2027", "Donnerstag, 22. April 2027, ausgewählt, 16. Woche",
+                 "Sonntag, 25. April 2027"],
+                ("table cell", "22. April 2027")),
+    ]
+
+
 def druck():
     text = lambda name: open(f"{arbeit}/{name}", encoding="utf-8", errors="replace").read()
     tasten("F12")
@@ -321,14 +358,19 @@ def druck():
     ende = time.monotonic() + 60
     runden = 0
     while time.monotonic() < ende:
+        # A few seconds in each window, as a user works in one and then the other.
         subprocess.run(["xdotool", "windowactivate", "--sync", jahr], check=False)
-        tasten("Next", "Next", "Next", "Prior", "Prior")
-        groesse = ["300", "250"] if runden % 2 == 0 else ["1200", "900"]
-        subprocess.run(["xdotool", "windowsize", jahr, *groesse], check=False)
-        tasten("ctrl+Next", "Prior")
+        for i in range(4):
+            tasten("Next", "Next", "Next", "Prior", "Prior", "Right", "Right", "Down",
+                   abstand=GEHALTEN)
+            groesse = ["300", "250"] if i % 2 == 0 else ["1200", "900"]
+            subprocess.run(["xdotool", "windowsize", jahr, *groesse], check=False)
+            tasten("ctrl+Next", "Prior", abstand=GEHALTEN)
         subprocess.run(["xdotool", "windowactivate", "--sync", haupt], check=False)
-        tasten("F8", "F8", "F7")
+        for _ in range(4):
+            tasten("F8", "F8", "F7", "Right", "Right", "Left", "Up", "Down", abstand=GEHALTEN)
         runden += 1
+    gehaltene_taste_und_danach()
     # Let Orca catch up with what is still queued: its log stands still for
     # two seconds (half a minute at the most).
     stand, ruhig = -1, 0
@@ -348,5 +390,77 @@ def druck():
     subprocess.run(["wmctrl", "-i", "-c", haupt], check=False)
 
 
-gang() if modus == "gang" else druck()
+def ausgewaehlter_tag():
+    """The main window's selected day, as its frame is named (the long date)."""
+    import pyatspi
+    muster = re.compile(r"^\w+, (\d+)\. (\w+) (\d{4})$")
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or app.name != "Tagora4.0":
+            continue
+        for fenster in app:
+            if fenster is None or fenster.name != "Tagora4.0":
+                continue
+            rahmen = pyatspi.findDescendant(
+                fenster, lambda k: k.getRoleName() == "panel" and muster.match(k.name or ""))
+            if rahmen is not None:
+                tag, monat, jahr = muster.match(rahmen.name).groups()
+                return datetime.date(int(jahr), MONATE.index(monat) + 1, int(tag))
+    return None
+
+
+def gesagt_binnen(woerter, ab, grenze, beginn=None):
+    """Seconds from `beginn` (now) until Orca spoke a phrase holding `woerter`
+    after log offset `ab`; None when not within `grenze` seconds."""
+    beginn = time.monotonic() if beginn is None else beginn
+    while time.monotonic() - beginn < grenze:
+        if any(woerter in p for p in phrasen(log_text()[ab:])):
+            return time.monotonic() - beginn
+        time.sleep(0.05)
+    return None
+
+
+def gehaltene_taste_und_danach():
+    """One key held for 10 s in the main window's grid; then the day it stopped
+    at must be heard, and the next F8 within 2 s."""
+    subprocess.run(["xdotool", "windowactivate", "--sync", haupt], check=False)
+    ab = len(log_text())
+    subprocess.run(["xdotool", "key", "--delay", str(GEHALTEN), "--repeat", "250", "Right"],
+                   check=True)
+    tag = ausgewaehlter_tag()
+    pruefen(tag is not None, "the main window's selected day read")
+    if tag is None:
+        return
+    # Heard once the keys stop (the last ones may have been spoken already).
+    dauer = gesagt_binnen(lang(tag), ab, 5)
+    print(f"after the held key: {lang(tag)} heard after {dauer} s", flush=True)
+    pruefen(dauer is not None, f"the day the keys stopped at heard ({lang(tag)})")
+    ab = len(log_text())
+    monat = tag.month % 12 + 1
+    jahr = tag.year + (tag.month == 12)
+    tage = [31, 29 if jahr % 4 == 0 and (jahr % 100 != 0 or jahr % 400 == 0) else 28,
+            31, 30, 31, 30, 31, 31, 30, 31, 30, 31][monat - 1]
+    neu = datetime.date(jahr, monat, min(tag.day, tage))
+    beginn = time.monotonic()
+    tasten("F8")
+    dauer = gesagt_binnen(lang(neu), ab, 10, beginn)
+    print(f"F8 after the stress: {lang(neu)} heard after {dauer} s", flush=True)
+    pruefen(dauer is not None and dauer <= 2, f"the next F8 heard within 2 s ({dauer})")
+
+
+def logs_behalten():
+    """Copies Orca's and the program's logs to $ORCA_LOGS, when set, for reading
+    after the run (the work folder is removed)."""
+    ziel = os.environ.get("ORCA_LOGS")
+    if not ziel:
+        return
+    os.makedirs(ziel, exist_ok=True)
+    for name in ("orca.log", "orca.out", "tagora.log"):
+        if os.path.exists(f"{arbeit}/{name}"):
+            shutil.copy(f"{arbeit}/{name}", f"{ziel}/{modus}-{name}")
+
+
+try:
+    gang() if modus == "gang" else druck()
+finally:
+    logs_behalten()
 sys.exit(1 if fehler else 0)

@@ -8,8 +8,12 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QString>
+#include <QTest>
 #include <string>
 #include <vector>
+
+#include "ui/zugang/Ansager.h"
+#include "ui/zugang/Ereignisfilter.h"
 
 // Qt sends accessibility events only while its platform's accessibility is
 // active, which a screen reader's bridge switches on; headless there is none.
@@ -25,13 +29,20 @@ struct TZugangsEreignis {
     QAccessible::Role Rolle;
     QString Name;
     QAccessible::Id Id;
+    std::string Klasse;  // of the object's widget, empty for a part without one
 };
 
 class TEreignisschreiber {
 public:
-    TEreignisschreiber() {
+    // What Qt sends; with `wieDerLeser`, what of it passes the program's
+    // filter and so reaches a screen reader.
+    explicit TEreignisschreiber(bool wieDerLeser = false) {
         Liste().clear();
-        QAccessible::installUpdateHandler(&Schreiben);
+        if (wieDerLeser) {
+            EreignisfilterEinsetzen(&Schreiben);
+        } else {
+            QAccessible::installUpdateHandler(&Schreiben);
+        }
         // The bridge to the desktop stays out of it.
         QAccessible::installRootObjectHandler([](QObject* /*wurzel*/) {});
         ZugangAktivSetzen(true);
@@ -39,7 +50,8 @@ public:
     ~TEreignisschreiber() {
         ZugangAktivSetzen(false);
         QAccessible::installRootObjectHandler(nullptr);
-        QAccessible::installUpdateHandler(nullptr);
+        // The program's filter in front of the bridge again.
+        EreignisfilterEinsetzen();
     }
     TEreignisschreiber(const TEreignisschreiber&) = delete;
     TEreignisschreiber& operator=(const TEreignisschreiber&) = delete;
@@ -60,6 +72,12 @@ public:
         return namen;
     }
 
+    // Every event, after the event loop ran.
+    std::vector<TZugangsEreignis> Alle() {
+        Abwarten();
+        return Liste();
+    }
+
     // The object of the last event, after the event loop ran.
     QAccessibleInterface* Zuletzt() {
         Abwarten();
@@ -70,7 +88,13 @@ private:
     // A grid announces its new date in the next pass of the event loop and
     // hands what the focus does not speak to the announcements, which go out
     // in the pass after.
+    // An announcement that follows the one before within its pause waits
+    // for the pause's end.
     static void Abwarten() {
+        QCoreApplication::processEvents();
+        if (AnkuendigungWartet() && !QTest::qWaitFor([] { return !AnkuendigungWartet(); }, 5000)) {
+            return;
+        }
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
@@ -82,7 +106,9 @@ private:
     static void Schreiben(QAccessibleEvent* ereignis) {
         QAccessibleInterface* zugang = ereignis->accessibleInterface();
         if (zugang == nullptr) return;
+        QObject* objekt = zugang->object();
         Liste().push_back({ereignis->type(), zugang->role(), zugang->text(QAccessible::Name),
-                           QAccessible::uniqueId(zugang)});
+                           QAccessible::uniqueId(zugang),
+                           objekt != nullptr ? objekt->metaObject()->className() : ""});
     }
 };

@@ -19,7 +19,7 @@
 #include "ui/widgets/Farbwahl.h"
 #include "ui/widgets/TMonthCalendar.h"
 #include "ui/widgets/Texte.h"
-#include "ui/zugang/Durchsage.h"
+#include "ui/zugang/Ansagen.h"
 #include "ui/zugang/Sichtbarkeit.h"
 
 TForm1* Form1 = nullptr;
@@ -188,7 +188,7 @@ TForm1::TForm1(TMeldung meldungsanzeige)
     OnClickSetzen(Test3, [this] { Test3Click(); });
     OnClickSetzen(Heute1, [this] { Heute1Click(); });
     TastaturEinrichten();
-    VorlesenamenSetzen();
+    AnsagetexteSetzen();
 }
 
 void TForm1::FormCreate() {
@@ -311,8 +311,8 @@ void TForm1::SpeedButton3Click() {
         SpeedButton3->SetHint(QStringLiteral("Einstellung öffnen"));
     }
     Eingeklappt = !Eingeklappt;
-    Durchsagen(Eingeklappt ? QStringLiteral("Einstellung geschlossen")
-                           : QStringLiteral("Einstellung geöffnet"));
+    Ansagen(Eingeklappt ? QStringLiteral("Einstellung geschlossen")
+                        : QStringLiteral("Einstellung geöffnet"));
 }
 
 void TForm1::KalenderAufDatum(TDate datum) {
@@ -365,7 +365,7 @@ void TForm1::SpeedButton9Click() {
     if (jahr.isVisible()) {
         jahr.hide();
         // Showing is heard as the window takes the focus; hiding leaves it here.
-        Durchsagen(QStringLiteral("Jahreskalender verborgen"));
+        Ansagen(QStringLiteral("Jahreskalender verborgen"));
         return;
     }
     // Shown on the monitor of the window whose button was pressed.

@@ -127,9 +127,9 @@ public:
 
 private:
     // A key for every command (Unit1Tastatur.cpp) and the names screen readers
-    // read (Unit1Vorlesenamen.cpp), set up once the controls are there.
+    // read (Unit1Ansagetexte.cpp), set up once the controls are there.
     void TastaturEinrichten();
-    void VorlesenamenSetzen();
+    void AnsagetexteSetzen();
     void DiffBerechnen();
     // The menu of the choices of holidays under "Bearbeiten".
     void FeiertageEinrichten();

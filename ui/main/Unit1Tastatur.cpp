@@ -6,7 +6,7 @@
 
 #include "ui/main/Unit1.h"
 #include "ui/widgets/Tastenkuerzel.h"
-#include "ui/zugang/Durchsage.h"
+#include "ui/zugang/Ansagen.h"
 #include "ui/zugang/Fokusfuehrung.h"
 
 void TForm1::TastaturEinrichten() {
@@ -21,7 +21,7 @@ void TForm1::TastaturEinrichten() {
     TSpeedButton* t = SpeedButton8;
     Kuerzel(t, Qt::Key_F4, [t, testdaten] {
         t->click();
-        if (testdaten->isVisible()) Durchsagen(QStringLiteral("Menü Testdaten"));
+        if (testdaten->isVisible()) Ansagen(QStringLiteral("Menü Testdaten"));
         // Once the menu has the keyboard: chosen before, the reader would
         // hear the window take it back after the date.
         QMetaObject::invokeMethod(

@@ -1,15 +1,14 @@
 #include "ui/widgets/Ansage.h"
 
-namespace {
+#include <QCoreApplication>
 
-TAnsageMacher& Macher() {
-    static TAnsageMacher macher = nullptr;
-    return macher;
+TAnsagerWerk* TAnsagerWerk::Installiertes() {
+    QCoreApplication* anwendung = QCoreApplication::instance();
+    return anwendung != nullptr
+               ? anwendung->findChild<TAnsagerWerk*>(QString(), Qt::FindDirectChildrenOnly)
+               : nullptr;
 }
 
-}  // namespace
-
-void AnsageMacherSetzen(TAnsageMacher macher) { Macher() = macher; }
-
-TAuswahlMelder::TAuswahlMelder(QWidget* kalender)
-    : ansage_(Macher() != nullptr ? Macher()(kalender) : nullptr) {}
+TAnsageAnschluss::TAnsageAnschluss(QWidget* kalender) {
+    if (TAnsagerWerk* werk = TAnsagerWerk::Installiertes()) ansager_ = werk->AnsagerFuer(kalender);
+}

@@ -105,7 +105,7 @@ void TCalendar::Geaendert() {
     UseCurrentDate = false;
     auswahl_ = raster_.Selektiert();
     update();
-    melder_.Melden();
+    ansage_.DatumGeaendert();
     // A copy, so that a handler may replace OnChange while it runs.
     const auto handler = OnChange;
     if (handler) handler();
@@ -374,7 +374,7 @@ void TCalendar::contextMenuEvent(QContextMenuEvent* event) {
 void TCalendar::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();  // the focus rectangle
-    melder_.FokusMelden();
+    ansage_.FokusErhalten();
 }
 
 void TCalendar::focusOutEvent(QFocusEvent* event) {

@@ -102,5 +102,5 @@ private:
     int radRest_ = 0;      // wheel rotation not yet a whole notch
     TTextvorrat texte_;    // day numbers and weekday names in the grid's font
     TTextvorrat fett_;     // the holidays' day numbers, bold
-    TAuswahlMelder melder_{this};
+    TAnsageAnschluss ansage_{this};
 };

@@ -93,7 +93,7 @@ void TMonthCalendar::SetDate(TDate datum) {
     raster_.Auswaehlen(datum);
     AuswahlFreilegen();
     update();
-    melder_.Melden();
+    ansage_.DatumGeaendert();
 }
 
 void TMonthCalendar::SetWeekNumbers(bool an) {
@@ -496,11 +496,11 @@ void TMonthCalendar::mouseReleaseEvent(QMouseEvent* event) {
     if (t.Art == TRaster::TArt::Tag) {
         raster_.Auswaehlen(t.Datum);
         update();
-        melder_.Melden();
+        ansage_.DatumGeaendert();
     } else if (t.Art == TRaster::TArt::Heute) {
         raster_.Auswaehlen(raster_.Heute());
         update();
-        melder_.Melden();
+        ansage_.DatumGeaendert();
     }
     // A copy, so that a handler may replace OnClick while it runs.
     const auto handler = OnClick;
@@ -558,7 +558,7 @@ void TMonthCalendar::keyPressEvent(QKeyEvent* event) {
     raster_.Taste(taste);
     AuswahlFreilegen();
     update();
-    melder_.Melden();
+    ansage_.DatumGeaendert();
 }
 
 void TMonthCalendar::contextMenuEvent(QContextMenuEvent* event) {
@@ -575,7 +575,7 @@ void TMonthCalendar::contextMenuEvent(QContextMenuEvent* event) {
 // first shown and the focus arrives after its first paint.
 void TMonthCalendar::focusInEvent(QFocusEvent* /*event*/) {
     update(Logisch(raster_, AuswahlRechteck(raster_)));
-    melder_.FokusMelden();
+    ansage_.FokusErhalten();
 }
 
 void TMonthCalendar::focusOutEvent(QFocusEvent* /*event*/) {

@@ -132,5 +132,5 @@ private:
     int radRest_ = 0;    // wheel turn short of a whole notch
     TTextvorrat texte_;  // numbers and weekday names in the control's font
     TTextvorrat fett_;   // the holidays' day numbers, bold
-    TAuswahlMelder melder_{this};
+    TAnsageAnschluss ansage_{this};
 };

@@ -13,7 +13,7 @@
 #include "ui/widgets/Bildschirmlage.h"
 #include "ui/widgets/Ereignisse.h"
 #include "ui/widgets/Texte.h"
-#include "ui/zugang/Durchsage.h"
+#include "ui/zugang/Ansagen.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ TForm2::TForm2(TMeldung meldungsanzeige)
     OnClickSetzen(Info1, [this] { Info1Click(); });
     OnClickSetzen(Heute1, [this] { Heute1Click(); });
     TastaturEinrichten();
-    VorlesenamenSetzen();
+    AnsagetexteSetzen();
 }
 
 void TForm2::FormCreate() {
@@ -174,7 +174,7 @@ void TForm2::Kalendergre1Click() {
     PanelZentrieren(Panel1);
     MonthCalendar1->AuswahlFreilegen();
     // Heard wherever the focus is: it stays on the calendar.
-    Durchsagen(QStringLiteral("Kalendergröße geöffnet"));
+    Ansagen(QStringLiteral("Kalendergröße geöffnet"));
 }
 
 void TForm2::SpeedButton1Click() {
@@ -184,14 +184,14 @@ void TForm2::SpeedButton1Click() {
     const QRect desktop = schirm != nullptr ? schirm->virtualGeometry() : QRect();
     const QPoint ecke = AufDesktopZentriert(QSize(Width(), Height()), desktop);
     Verschieben(ecke.x(), ecke.y());
-    Durchsagen(QStringLiteral("Grundeinstellung, %1 mal %2")
+    Ansagen(QStringLiteral("Grundeinstellung, %1 mal %2")
                    .arg(SpinEdit1->Value())
                    .arg(SpinEdit2->Value()));
 }
 
 void TForm2::SpeedButton2Click() {
     Panel1->hide();
-    Durchsagen(QStringLiteral("Kalendergröße geschlossen"));
+    Ansagen(QStringLiteral("Kalendergröße geschlossen"));
 }
 
 void TForm2::Beenden1Click() { close(); }

@@ -88,9 +88,9 @@ public:
 
 private:
     // A key for every command (Unit2Tastatur.cpp) and the names screen readers
-    // read (Unit2Vorlesenamen.cpp), set up once the controls are there.
+    // read (Unit2Ansagetexte.cpp), set up once the controls are there.
     void TastaturEinrichten();
-    void VorlesenamenSetzen();
+    void AnsagetexteSetzen();
     TJahresfensterBindung Bindung();
     // The sheet of the selected date's year, with the holidays the calendar
     // marks (FeiertagsCode: the main window's choice).

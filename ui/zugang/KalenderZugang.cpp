@@ -5,8 +5,8 @@
 #include "dates/Kalenderwoche.h"
 #include "ui/widgets/TCalendar.h"
 #include "ui/widgets/Texte.h"
+#include "ui/zugang/Ansagetexte.h"
 #include "ui/zugang/Tabelle.h"
-#include "ui/zugang/Vorlesenamen.h"
 
 namespace {
 
@@ -37,9 +37,10 @@ public:
         const TDate datum = DatumCodieren(static_cast<std::uint16_t>(raster.Year()),
                                           static_cast<std::uint16_t>(raster.Month()),
                                           static_cast<std::uint16_t>(tag));
-        daten.Name = LangesDatum(datum, k->Feiertag(datum));
-        if (datum == HeutigesDatum()) daten.Beschreibung = Heute();
         daten.Selektiert = spalte == k->SelektierteSpalte() && zeile == k->SelektierteZeile();
+        daten.Name = daten.Selektiert ? AusgewaehlterTag(datum, k->Feiertag(datum))
+                                      : LangesDatum(datum, k->Feiertag(datum));
+        if (datum == HeutigesDatum()) daten.Beschreibung = Heute();
         daten.Fokussiert = daten.Selektiert && k->hasFocus();
         return daten;
     }

@@ -8,9 +8,9 @@
 
 #include "ui/widgets/Geraetepixel.h"
 #include "ui/widgets/TMonthCalendar.h"
+#include "ui/zugang/Ansagetexte.h"
 #include "ui/zugang/Blatt.h"
 #include "ui/zugang/Tabelle.h"
-#include "ui/zugang/Vorlesenamen.h"
 
 namespace {
 

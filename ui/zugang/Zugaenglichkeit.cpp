@@ -4,15 +4,17 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 
-#include "ui/widgets/Ansage.h"
 #include "ui/widgets/TCalendar.h"
 #include "ui/widgets/TEdit.h"
+#include "ui/widgets/TGroupBox.h"
 #include "ui/widgets/TLabel.h"
 #include "ui/widgets/TMonthCalendar.h"
 #include "ui/widgets/TSpeedButton.h"
 #include "ui/zugang/Ansager.h"
+#include "ui/zugang/Ereignisfilter.h"
 #include "ui/zugang/Felder.h"
 #include "ui/zugang/KalenderZugang.h"
 #include "ui/zugang/Knoepfe.h"
@@ -22,11 +24,12 @@
 namespace {
 
 // A label, read as its text.
-class TLabelZugang : public QAccessibleWidget {
+class TLabelZugang : public QAccessibleWidget, public TGelesenerName {
 public:
     explicit TLabelZugang(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) NameGelesen();
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
             return static_cast<const TLabel*>(widget())->text();
         }
@@ -37,6 +40,20 @@ public:
         s.offscreen = AusserhalbDesFensters(widget());
         s.readOnly = true;
         return s;
+    }
+};
+
+// A frame, named by its caption (the main window's long date).
+class TGroupBoxZugang : public QAccessibleWidget, public TGelesenerName {
+public:
+    explicit TGroupBoxZugang(TGroupBox* box) : QAccessibleWidget(box, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) NameGelesen();
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return static_cast<const TGroupBox*>(widget())->title();
+        }
+        return QAccessibleWidget::text(t);
     }
 };
 
@@ -64,6 +81,7 @@ QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt) {
         return MonatsKalenderZugang(kalender);
     }
     if (auto* label = qobject_cast<TLabel*>(objekt)) return new TLabelZugang(label);
+    if (auto* box = qobject_cast<TGroupBox*>(objekt)) return new TGroupBoxZugang(box);
     if (auto* knopf = qobject_cast<TSpeedButton*>(objekt)) return SpeedButtonZugang(knopf);
     if (auto* knopf = qobject_cast<QAbstractButton*>(objekt)) return KnopfZugang(knopf);
     if (auto* aktion = qobject_cast<QAction*>(objekt)) return MenuepunktZugang(aktion);
@@ -76,10 +94,12 @@ QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt) {
 void ZugaenglichkeitEinrichten() {
     static const bool eingerichtet = [] {
         QAccessible::installFactory(&Fabrik);
-        AnsageMacherSetzen(&AnsagerFuer);
+        EreignisfilterEinsetzen();
         return true;
     }();
     (void)eingerichtet;
+    // The grids ask the application for their announcers' maker.
+    if (TAnsagerWerk::Installiertes() == nullptr) new TKalenderAnsagerWerk(qApp);
 }
 
 void TitelAnkuendigen(QWidget* fenster) { fenster->installEventFilter(new TTitelMelder(fenster)); }

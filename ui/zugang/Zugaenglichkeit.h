@@ -5,9 +5,11 @@
 
 class QWidget;
 
-// Installs the factory for them and the grids' announcers; once per process
-// is enough, more is harmless.
-// The program and the window tests call it before any window exists.
+// Installs the factory for them, and the maker of the grids' announcers
+// (TKalenderAnsagerWerk) as a child of the application object; once per
+// application is enough, more is harmless.
+// The program and the window tests call it once the application object
+// exists, before any window does.
 void ZugaenglichkeitEinrichten();
 
 // Tells screen readers each new title of the window; Qt itself does not.

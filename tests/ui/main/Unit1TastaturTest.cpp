@@ -242,15 +242,15 @@ TEST_F(Unit1TastaturTest, JedesErgebnisWirdImFeldGehoert) {
         const char* gehoert;
     };
     const TFall faelle[] = {
-        {"F2", Qt::Key_F2, Qt::NoModifier, "Freitag, 24. Dezember 1999"},
-        {"F8", Qt::Key_F8, Qt::NoModifier, "Montag, 24. Januar 2000"},
-        {"F7", Qt::Key_F7, Qt::NoModifier, "Freitag, 24. Dezember 1999"},
-        {"Strg+-", Qt::Key_Minus, Qt::ControlModifier, "Donnerstag, 23. Dezember 1999"},
-        {"Strg+=", Qt::Key_Equal, Qt::ControlModifier, "Freitag, 24. Dezember 1999"},
-        {"Strg+1", Qt::Key_1, Qt::ControlModifier, "Samstag, 15. Januar 1972"},
-        {"F3", Qt::Key_F3, Qt::NoModifier, "Montag, 5. Februar 2024"},
-        {"Strg++", Qt::Key_Plus, Qt::ControlModifier, "Dienstag, 6. Februar 2024"},
-        {"F5", Qt::Key_F5, Qt::NoModifier, "Montag, 5. Februar 2024"},
+        {"F2", Qt::Key_F2, Qt::NoModifier, "Freitag, 24. Dezember 1999, 51. Woche"},
+        {"F8", Qt::Key_F8, Qt::NoModifier, "Montag, 24. Januar 2000, 4. Woche"},
+        {"F7", Qt::Key_F7, Qt::NoModifier, "Freitag, 24. Dezember 1999, 51. Woche"},
+        {"Strg+-", Qt::Key_Minus, Qt::ControlModifier, "Donnerstag, 23. Dezember 1999, 51. Woche"},
+        {"Strg+=", Qt::Key_Equal, Qt::ControlModifier, "Freitag, 24. Dezember 1999, 51. Woche"},
+        {"Strg+1", Qt::Key_1, Qt::ControlModifier, "Samstag, 15. Januar 1972, 2. Woche"},
+        {"F3", Qt::Key_F3, Qt::NoModifier, "Montag, 5. Februar 2024, 6. Woche"},
+        {"Strg++", Qt::Key_Plus, Qt::ControlModifier, "Dienstag, 6. Februar 2024, 6. Woche"},
+        {"F5", Qt::Key_F5, Qt::NoModifier, "Montag, 5. Februar 2024, 6. Woche"},
     };
     TEreignisschreiber schreiber;
     for (const TFall& fall : faelle) {
@@ -346,8 +346,9 @@ TEST_F(Unit1TastaturTest, EinGeaenderterNameWirdAngekuendigt) {
     schreiber.Leeren();
     form->Edit1->setText(QStringLiteral("24.12.1999"));
     QTest::keyClick(form.get(), Qt::Key_F2);
-    EXPECT_EQ(schreiber.Namen(QAccessible::Selection, QAccessible::Cell),
-              std::vector<std::string>{"Freitag, 24. Dezember 1999"});
+    ASSERT_TRUE(form->Calendar1->hasFocus());
+    EXPECT_EQ(schreiber.Namen(QAccessible::Focus, QAccessible::Cell),
+              std::vector<std::string>{"Freitag, 24. Dezember 1999, ausgewählt, 51. Woche"});
 }
 
 TEST_F(Unit1TastaturTest, SteuerelementeAusserhalbDesFenstersGeltenNichtAlsSichtbar) {

@@ -1,6 +1,7 @@
 // What both grids announce to screen readers when their date changes or they
 // take the focus, recorded through Qt's update handler (headless).
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QWheelEvent>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "tests/dates/TestHilfen.h"
 #include "tests/support/Ereignisschreiber.h"
 #include "tests/ui/zugang/Gitterfenster.h"
+#include "ui/zugang/Ansager.h"
 
 namespace {
 
@@ -27,14 +29,17 @@ TEST_F(AnsagerTest, JedeAenderungDesDatumsWirdEinmalAngekuendigt) {
         return [key, mods](TCalendar* k) { QTest::keyClick(k, key, mods); };
     };
     const TFall faelle[] = {
-        {"Pfeil rechts", taste(Qt::Key_Right), QStringLiteral("Dienstag, 6. Februar 2024")},
-        {"Pfeil runter", taste(Qt::Key_Down), QStringLiteral("Montag, 12. Februar 2024")},
-        {"Ende", taste(Qt::Key_End), QStringLiteral("Sonntag, 11. Februar 2024")},
+        {"Pfeil rechts", taste(Qt::Key_Right),
+         QStringLiteral("Dienstag, 6. Februar 2024, ausgewählt, 6. Woche")},
+        {"Pfeil runter", taste(Qt::Key_Down),
+         QStringLiteral("Montag, 12. Februar 2024, ausgewählt, 7. Woche")},
+        {"Ende", taste(Qt::Key_End),
+         QStringLiteral("Sonntag, 11. Februar 2024, ausgewählt, 6. Woche")},
         {"Klick",
          [](TCalendar* k) {
              QTest::mouseClick(k, Qt::LeftButton, {}, k->ZellRechteck(2, 3).center());
          },
-         QStringLiteral("Mittwoch, 14. Februar 2024")},
+         QStringLiteral("Mittwoch, 14. Februar 2024, ausgewählt, 7. Woche")},
         {"Rad",
          [](TCalendar* k) {
              const QPointF p(k->ZellRechteck(0, 2).center());
@@ -42,11 +47,11 @@ TEST_F(AnsagerTest, JedeAenderungDesDatumsWirdEinmalAngekuendigt) {
                              Qt::NoModifier, Qt::NoScrollPhase, false);
              QCoreApplication::sendEvent(k, &rad);
          },
-         QStringLiteral("Montag, 12. Februar 2024")},
+         QStringLiteral("Montag, 12. Februar 2024, ausgewählt, 7. Woche")},
         {"Tag setzen", [](TCalendar* k) { k->SetDay(20); },
-         QStringLiteral("Dienstag, 20. Februar 2024")},
+         QStringLiteral("Dienstag, 20. Februar 2024, ausgewählt, 8. Woche")},
         {"Monat vor", [](TCalendar* k) { k->NextMonth(); },
-         QStringLiteral("Dienstag, 5. März 2024")},
+         QStringLiteral("Dienstag, 5. März 2024, ausgewählt, 10. Woche")},
         {"Zeigen: Tag, Jahr, Monat, Tag",
          [](TCalendar* k) {
              k->SetDay(1);
@@ -54,7 +59,7 @@ TEST_F(AnsagerTest, JedeAenderungDesDatumsWirdEinmalAngekuendigt) {
              k->SetMonth(1);
              k->SetDay(15);
          },
-         QStringLiteral("Samstag, 15. Januar 1972")},
+         QStringLiteral("Samstag, 15. Januar 1972, ausgewählt, 2. Woche")},
     };
     for (const TFall& fall : faelle) {
         SCOPED_TRACE(fall.was);
@@ -65,10 +70,10 @@ TEST_F(AnsagerTest, JedeAenderungDesDatumsWirdEinmalAngekuendigt) {
         TEreignisschreiber schreiber;
         schreiber.Leeren();
         fall.tun(kalender_);
-        EXPECT_EQ(schreiber.Namen(QAccessible::Selection, QAccessible::Cell),
-                  std::vector<std::string>{fall.ziel.toStdString()});
+        // The focus on the new cell tells its selection too.
         EXPECT_EQ(schreiber.Namen(QAccessible::Focus, QAccessible::Cell),
                   std::vector<std::string>{fall.ziel.toStdString()});
+        EXPECT_TRUE(schreiber.Namen(QAccessible::Selection, QAccessible::Cell).empty());
     }
 }
 
@@ -95,7 +100,7 @@ TEST_F(AnsagerTest, OhneFokusNurAuswahlUndEinVerweigerterZugNichts) {
     schreiber.Leeren();
     kalender_->SetDay(9);
     EXPECT_EQ(schreiber.Namen(QAccessible::Selection, QAccessible::Cell),
-              std::vector<std::string>{"Freitag, 9. Februar 2024"});
+              std::vector<std::string>{"Freitag, 9. Februar 2024, ausgewählt, 6. Woche"});
     EXPECT_TRUE(schreiber.Namen(QAccessible::Focus, QAccessible::Cell).empty())
         << "the reader's focus stays where the keyboard is";
 
@@ -103,7 +108,7 @@ TEST_F(AnsagerTest, OhneFokusNurAuswahlUndEinVerweigerterZugNichts) {
     schreiber.Leeren();
     kalender_->setFocus();
     EXPECT_EQ(schreiber.Namen(QAccessible::Focus, QAccessible::Cell),
-              std::vector<std::string>{"Freitag, 9. Februar 2024"});
+              std::vector<std::string>{"Freitag, 9. Februar 2024, ausgewählt, 6. Woche"});
 }
 
 TEST_F(AnsagerTest, JahreskalenderKuendigtJedeAenderungEinmalAn) {
@@ -145,8 +150,8 @@ TEST_F(AnsagerTest, JahreskalenderKuendigtJedeAenderungEinmalAn) {
         const std::vector<std::string> erwartet =
             fall.ziel.isEmpty() ? std::vector<std::string>{}
                                 : std::vector<std::string>{fall.ziel.toStdString()};
-        EXPECT_EQ(schreiber.Namen(QAccessible::Selection, QAccessible::Cell), erwartet);
         EXPECT_EQ(schreiber.Namen(QAccessible::Focus, QAccessible::Cell), erwartet);
+        EXPECT_TRUE(schreiber.Namen(QAccessible::Selection, QAccessible::Cell).empty());
     }
     EXPECT_EQ(klicks, 3) << "the click, Return and Space";
 }
@@ -210,16 +215,17 @@ TEST_F(AnsagerTest, OhneFokusWirdDasNeueDatumDurchgesagt) {
     schreiber.Leeren();
     kalender_->NextMonth();
     EXPECT_EQ(schreiber.Namen(QAccessible::ObjectShow, QAccessible::Notification),
-              std::vector<std::string>{"Dienstag, 5. März 2024"});
+              std::vector<std::string>{"Dienstag, 5. März 2024, 10. Woche"});
     jahr_->SetDate(D(2024, 4, 19));
-    EXPECT_EQ(schreiber.Namen(QAccessible::ObjectShow, QAccessible::Notification),
-              (std::vector<std::string>{"Dienstag, 5. März 2024", "Freitag, 19. April 2024"}));
+    EXPECT_EQ(
+        schreiber.Namen(QAccessible::ObjectShow, QAccessible::Notification),
+        (std::vector<std::string>{"Dienstag, 5. März 2024, 10. Woche", "Freitag, 19. April 2024"}));
 
     kalender_->setFocus();
     schreiber.Leeren();
     kalender_->NextMonth();
     EXPECT_EQ(schreiber.Namen(QAccessible::Focus, QAccessible::Cell),
-              std::vector<std::string>{"Freitag, 5. April 2024"});
+              std::vector<std::string>{"Freitag, 5. April 2024, ausgewählt, 14. Woche"});
     EXPECT_TRUE(schreiber.Namen(QAccessible::ObjectShow, QAccessible::Notification).empty());
 }
 
@@ -231,12 +237,13 @@ TEST_F(AnsagerTest, EinFeiertagWirdMitSeinemNamenAngekuendigt) {
         const char* code;
         TDate datum;
         std::string gehoert;
+        std::string woche;  // the main grid says it with the selected day
     };
     const TFall faelle[] = {
-        {"BY", D(2026, 12, 25), "Freitag, 25. Dezember 2026, 1. Weihnachtstag"},
-        {"BE", D(2025, 5, 8), "Donnerstag, 8. Mai 2025, Tag der Befreiung"},
-        {"BY", D(2026, 12, 23), "Mittwoch, 23. Dezember 2026"},
-        {"", D(2026, 12, 25), "Freitag, 25. Dezember 2026"},
+        {"BY", D(2026, 12, 25), "Freitag, 25. Dezember 2026, 1. Weihnachtstag", "52. Woche"},
+        {"BE", D(2025, 5, 8), "Donnerstag, 8. Mai 2025, Tag der Befreiung", "19. Woche"},
+        {"BY", D(2026, 12, 23), "Mittwoch, 23. Dezember 2026", "52. Woche"},
+        {"", D(2026, 12, 25), "Freitag, 25. Dezember 2026", "52. Woche"},
     };
     for (const TFall& fall : faelle) {
         SCOPED_TRACE(fall.gehoert);
@@ -252,7 +259,7 @@ TEST_F(AnsagerTest, EinFeiertagWirdMitSeinemNamenAngekuendigt) {
         schreiber.Leeren();
         kalender_->SetDay(t);
         EXPECT_EQ(schreiber.Namen(QAccessible::Focus, QAccessible::Cell),
-                  std::vector<std::string>{fall.gehoert});
+                  std::vector<std::string>{fall.gehoert + ", ausgewählt, " + fall.woche});
 
         // The year calendar, the focus elsewhere: announced.
         kalender_->setFocus();
@@ -263,6 +270,55 @@ TEST_F(AnsagerTest, EinFeiertagWirdMitSeinemNamenAngekuendigt) {
         EXPECT_EQ(schreiber.Namen(QAccessible::ObjectShow, QAccessible::Notification),
                   std::vector<std::string>{fall.gehoert});
     }
+}
+
+// A held key changes the date faster than a reader speaks: the first change
+// is announced at once, the ones within the pause after it once, with the
+// date the keys stopped at.
+TEST_F(AnsagerTest, EineGehalteneTasteWirdGesammeltUndDasLetzteDatumGesagt) {
+    kalender_->setFocus();
+    TEreignisschreiber schreiber;
+    schreiber.Leeren();
+    QElapsedTimer zeit;
+    zeit.start();
+    QTest::keyClick(kalender_, Qt::Key_Right);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(schreiber.Namen(QAccessible::Focus, QAccessible::Cell),
+              std::vector<std::string>{"Dienstag, 6. Februar 2024, ausgewählt, 6. Woche"});
+    for (int i = 0; i < 5; ++i) QTest::keyClick(kalender_, Qt::Key_Right);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    if (zeit.elapsed() < 150) {
+        EXPECT_TRUE(AnkuendigungWartet()) << "within the pause nothing more yet";
+    }
+    EXPECT_EQ(schreiber.Namen(QAccessible::Focus, QAccessible::Cell),
+              (std::vector<std::string>{"Dienstag, 6. Februar 2024, ausgewählt, 6. Woche",
+                                        "Sonntag, 11. Februar 2024, ausgewählt, 6. Woche"}));
+}
+
+// A month step whose new date stands in the focused cell (the 15th of two
+// months that begin on the same weekday): a focus event on the same object is
+// not spoken again, so the date is announced.
+TEST_F(AnsagerTest, EinNeuerTagInDerFokussiertenZelleWirdDurchgesagt) {
+    kalender_->SetYear(2027);
+    kalender_->SetMonth(2);
+    kalender_->SetDay(15);
+    kalender_->setFocus();
+    TEreignisschreiber schreiber;
+    schreiber.Leeren();
+    const int spalte = kalender_->SelektierteSpalte();
+    const int zeile = kalender_->SelektierteZeile();
+    kalender_->NextMonth();
+    ASSERT_EQ(kalender_->SelektierteSpalte(), spalte);
+    ASSERT_EQ(kalender_->SelektierteZeile(), zeile);
+    EXPECT_EQ(schreiber.Namen(QAccessible::ObjectShow, QAccessible::Notification),
+              std::vector<std::string>{"Montag, 15. März 2027, 11. Woche"});
+    // Another cell again: its focus.
+    schreiber.Leeren();
+    QTest::keyClick(kalender_, Qt::Key_Right);
+    EXPECT_EQ(schreiber.Namen(QAccessible::Focus, QAccessible::Cell),
+              std::vector<std::string>{"Dienstag, 16. März 2027, ausgewählt, 11. Woche"});
+    EXPECT_TRUE(schreiber.Namen(QAccessible::ObjectShow, QAccessible::Notification).empty());
 }
 
 }  // namespace

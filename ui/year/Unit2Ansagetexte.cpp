@@ -3,12 +3,12 @@
 #include <QToolButton>
 
 #include "ui/year/Unit2.h"
+#include "ui/zugang/Ansagetexte.h"
 #include "ui/zugang/Felder.h"
 #include "ui/zugang/Knoepfe.h"
-#include "ui/zugang/Vorlesenamen.h"
 #include "ui/zugang/Zugaenglichkeit.h"
 
-void TForm2::VorlesenamenSetzen() {
+void TForm2::AnsagetexteSetzen() {
     // The size fields are named by the labels beside them.
     SpinEdit1->setAccessibleName(Label3->Caption());
     SpinEdit2->setAccessibleName(Label4->Caption());

@@ -1,4 +1,4 @@
-#include "ui/zugang/Durchsage.h"
+#include "ui/zugang/Ansagen.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -49,7 +49,7 @@ struct TAnsageort {
     QAccessible::Id Meldung = 0;
 };
 
-class TDurchsager {
+class TAnsagestelle {
 public:
     void Sammeln(const QString& text) {
         if (!offen_.contains(text)) offen_ << text;
@@ -109,13 +109,13 @@ private:
     std::map<const QWidget*, TAnsageort> orte_;
 };
 
-TDurchsager& Durchsager() {
-    static TDurchsager durchsager;
-    return durchsager;
+TAnsagestelle& Ansagestelle() {
+    static TAnsagestelle stelle;
+    return stelle;
 }
 
 }  // namespace
 
-void Durchsagen(const QString& text) { Durchsager().Sammeln(text); }
+void Ansagen(const QString& text) { Ansagestelle().Sammeln(text); }
 
-void SchonGesprochen(const QString& text) { Durchsager().Gesprochen(text); }
+void AnsageDurchFokus(const QString& text) { Ansagestelle().Gesprochen(text); }

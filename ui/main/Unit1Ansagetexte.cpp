@@ -2,11 +2,11 @@
 // picture or nothing that says what it holds.
 
 #include "ui/main/Unit1.h"
+#include "ui/zugang/Ansagetexte.h"
 #include "ui/zugang/Felder.h"
 #include "ui/zugang/Knoepfe.h"
-#include "ui/zugang/Vorlesenamen.h"
 
-void TForm1::VorlesenamenSetzen() {
+void TForm1::AnsagetexteSetzen() {
     Edit1->setAccessibleName(QStringLiteral("Datum zum Zeigen"));
     Edit1->setAccessibleDescription(QStringLiteral("Erstes Datum der Differenz"));
     Edit2->setAccessibleName(QStringLiteral("Zweites Datum der Differenz"));

@@ -10,9 +10,9 @@
 
 // Spoken once when control is back in the event loop; the texts one action
 // gives are gathered, the same text only once.
-void Durchsagen(const QString& text);
+void Ansagen(const QString& text);
 
 // A text the reader speaks anyway, with the focus on the object that shows it
 // (the selected cell of a grid that has the focus): not announced again in
 // the same pass.
-void SchonGesprochen(const QString& text);
+void AnsageDurchFokus(const QString& text);

@@ -1,7 +1,8 @@
-#include "ui/zugang/Vorlesenamen.h"
+#include "ui/zugang/Ansagetexte.h"
 
 #include <QToolButton>
 
+#include "dates/Kalenderwoche.h"
 #include "ui/widgets/TUpDown.h"
 #include "ui/widgets/Texte.h"
 
@@ -10,6 +11,15 @@ QString LangesDatum(TDate datum) { return AusUtf8(DatumFormatieren("dddd, d. mmm
 QString LangesDatum(TDate datum, const QString& feiertag) {
     return feiertag.isEmpty() ? LangesDatum(datum)
                               : LangesDatum(datum) + QStringLiteral(", ") + feiertag;
+}
+
+QString TagMitWoche(TDate datum, const QString& feiertag) {
+    return LangesDatum(datum, feiertag) + QStringLiteral(", ") + Wochenname(Kalenderwoche(datum));
+}
+
+QString AusgewaehlterTag(TDate datum, const QString& feiertag) {
+    return LangesDatum(datum, feiertag) + QStringLiteral(", ausgewählt, ") +
+           Wochenname(Kalenderwoche(datum));
 }
 
 QString Tagesname(int wochentag) {

@@ -1,7 +1,7 @@
 // Announcements heard wherever the focus is: a notification inside a status
 // bar of the active window, renamed and shown once per pass of the event
 // loop, each text once, none for what the focus speaks anyway.
-#include "ui/zugang/Durchsage.h"
+#include "ui/zugang/Ansagen.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 
 namespace {
 
-struct DurchsageTest : ::testing::Test {
+struct AnsagenTest : ::testing::Test {
     std::unique_ptr<QWidget> fenster = std::make_unique<QWidget>();
     std::vector<QAccessibleInterface*> gezeigt;
 
@@ -29,10 +29,10 @@ struct DurchsageTest : ::testing::Test {
     }
 };
 
-TEST_F(DurchsageTest, EineDurchsageIstEineMeldungInEinerStatusleisteDesAktivenFensters) {
+TEST_F(AnsagenTest, EineAnsageIstEineMeldungInEinerStatusleisteDesAktivenFensters) {
     TEreignisschreiber schreiber;
     schreiber.Leeren();
-    Durchsagen(QStringLiteral("Einstellung geöffnet"));
+    Ansagen(QStringLiteral("Einstellung geöffnet"));
     EXPECT_EQ(schreiber.Namen(QAccessible::ObjectShow, QAccessible::Notification),
               std::vector<std::string>{"Einstellung geöffnet"});
     // Renamed first, so that a reader's copy of the name is the new one.
@@ -50,33 +50,33 @@ TEST_F(DurchsageTest, EineDurchsageIstEineMeldungInEinerStatusleisteDesAktivenFe
 
     // The next one is the same object, renamed: nothing a reader asked for dies.
     schreiber.Leeren();
-    Durchsagen(QStringLiteral("Einstellung geschlossen"));
+    Ansagen(QStringLiteral("Einstellung geschlossen"));
     EXPECT_EQ(schreiber.Namen(QAccessible::ObjectShow, QAccessible::Notification),
               std::vector<std::string>{"Einstellung geschlossen"});
     EXPECT_EQ(schreiber.Zuletzt(), meldung);
 }
 
-TEST_F(DurchsageTest, EinDurchgangSagtJedenTextEinmalUndNichtWasDerFokusSagt) {
+TEST_F(AnsagenTest, EinDurchgangSagtJedenTextEinmalUndNichtWasDerFokusSagt) {
     TEreignisschreiber schreiber;
     schreiber.Leeren();
-    Durchsagen(QStringLiteral("Montag, 5. Februar 2024"));
-    Durchsagen(QStringLiteral("Einstellung geöffnet"));
-    Durchsagen(QStringLiteral("Montag, 5. Februar 2024"));
+    Ansagen(QStringLiteral("Montag, 5. Februar 2024"));
+    Ansagen(QStringLiteral("Einstellung geöffnet"));
+    Ansagen(QStringLiteral("Montag, 5. Februar 2024"));
     EXPECT_EQ(schreiber.Namen(QAccessible::ObjectShow, QAccessible::Notification),
               std::vector<std::string>{"Montag, 5. Februar 2024 Einstellung geöffnet"});
 
     schreiber.Leeren();
-    Durchsagen(QStringLiteral("Montag, 5. Februar 2024"));
-    SchonGesprochen(QStringLiteral("Montag, 5. Februar 2024"));
+    Ansagen(QStringLiteral("Montag, 5. Februar 2024"));
+    AnsageDurchFokus(QStringLiteral("Montag, 5. Februar 2024"));
     EXPECT_TRUE(schreiber.Namen(QAccessible::ObjectShow, QAccessible::Notification).empty());
 }
 
-TEST_F(DurchsageTest, OhneAktivesFensterWirdNichtsGesagt) {
+TEST_F(AnsagenTest, OhneAktivesFensterWirdNichtsGesagt) {
     fenster->hide();
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, 2000));
     TEreignisschreiber schreiber;
     schreiber.Leeren();
-    Durchsagen(QStringLiteral("Montag, 5. Februar 2024"));
+    Ansagen(QStringLiteral("Montag, 5. Februar 2024"));
     EXPECT_TRUE(schreiber.Namen(QAccessible::ObjectShow, QAccessible::Notification).empty());
 }
 
