@@ -1,6 +1,7 @@
 #include "ui/zugang/Ansager.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
@@ -76,6 +77,9 @@ private:
         fokus_ = false;
         if (!kalender_->hasFocus()) fokusZelle_ = 0;
         if (!fokus) return;
+        // While a menu is open the reader is in it; the grid's focus is told
+        // again when the menu closes and gives it back.
+        if (!neu && QApplication::activePopupWidget() != nullptr) return;
         auto* zugang = dynamic_cast<TMitAuswahl*>(QAccessible::queryAccessibleInterface(kalender_));
         QAccessibleInterface* zelle = zugang != nullptr ? zugang->AuswahlZelle() : nullptr;
         if (zelle == nullptr) {
