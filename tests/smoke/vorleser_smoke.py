@@ -119,6 +119,11 @@ def xdotool(*args):
     subprocess.run(["xdotool", *args], check=True)
 
 
+def ohne_auswahl(name):
+    """The main grid's selected cell says its date, then that it is chosen and its week."""
+    return name.split(", ausgewählt, ")[0]
+
+
 heute = datetime.date.today()
 app = anwendung()
 haupt = fenster(app, "Tagora4.0")
@@ -134,7 +139,8 @@ pruefen((t.nRows, t.nColumns) == (7, 7), f"table {t.nRows} x {t.nColumns}")
 kopf = [t.getAccessibleAt(0, s).name for s in range(7)]
 pruefen(kopf == TAGE, f"header {kopf}")
 selektiert = [z for z in finden(tabelle, lambda k: zustand(k, pyatspi.STATE_SELECTED))]
-pruefen([z.name for z in selektiert] == [lang(heute)], f"selected {[z.name for z in selektiert]}")
+pruefen([ohne_auswahl(z.name) for z in selektiert] == [lang(heute)],
+        f"selected {[z.name for z in selektiert]}")
 
 # Names of the controls a reader reaches, and what lies outside.
 namen = {k.name for k in alle(haupt) for k in [k[0]]}
@@ -209,7 +215,7 @@ def haupt_selektiert():
     return [z.name for z in finden(tabelle, lambda k: zustand(k, pyatspi.STATE_SELECTED))]
 
 
-pruefen(warten_bis(lambda: haupt_selektiert() == [datum]),
+pruefen(warten_bis(lambda: [ohne_auswahl(n) for n in haupt_selektiert()] == [datum]),
         f"the main window's grid selects {haupt_selektiert()}")
 
 sys.exit(1 if fehler else 0)
