@@ -355,7 +355,8 @@ def druck():
         time.sleep(0.1)
     pruefen(bool(jahr), "the year window shows")
     jahr = jahr[0]
-    ende = time.monotonic() + 60
+    # A minute in the test command; ORCA_DRUCK_SEKUNDEN for a longer run by hand.
+    ende = time.monotonic() + int(os.environ.get("ORCA_DRUCK_SEKUNDEN", "60"))
     runden = 0
     while time.monotonic() < ende:
         # A few seconds in each window, as a user works in one and then the other.

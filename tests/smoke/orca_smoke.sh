@@ -26,7 +26,7 @@ programm_starten "$programm"
 haupt=$(hauptfenster_finden --keine-meldung) || fail "no main window appeared"
 xdotool windowactivate --sync "$haupt" 2>/dev/null || true
 
-LC_ALL=de_DE.UTF-8 timeout 300 /usr/bin/python3 "$skript" "$modus" "$arbeit" "$haupt" ||
+LC_ALL=de_DE.UTF-8 timeout $((240 + ${ORCA_DRUCK_SEKUNDEN:-60})) /usr/bin/python3 "$skript" "$modus" "$arbeit" "$haupt" ||
     fail "what Orca said: see above"
 programm_ende_abwarten
 echo "Orca: every step heard ($modus)"
