@@ -28,6 +28,19 @@ else
     tar -C "$quelle" --exclude='./build*' -cf - . | tar -C "$baum" -xf -
 fi
 
+# Through ccache where it is installed, as the presets compile: a second build
+# compiles only what changed. debhelper gives the build a HOME of its own, where
+# ccache would start empty each time, so the cache folder is named outright.
+# Paths below the copy are hashed relative to it, and the copy's own path,
+# which the compiler only maps to ".", is left out of the hash.
+if command -v ccache >/dev/null; then
+    CCACHE_DIR=${CCACHE_DIR:-$(ccache -k cache_dir)}
+    export CCACHE_DIR CCACHE_BASEDIR=$baum CCACHE_NOHASHDIR=1
+    export CCACHE_IGNOREOPTIONS="-ffile-prefix-map=* ${CCACHE_IGNOREOPTIONS:-}"
+    export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros}
+    export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+fi
+
 (
     cd "$baum"
     DEB_BUILD_OPTIONS="parallel=$(nproc) ${DEB_BUILD_OPTIONS:-}" \

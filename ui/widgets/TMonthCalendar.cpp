@@ -54,8 +54,14 @@ const QColor HeuteFarbe(192, 0, 0);
 
 }  // namespace
 
-TMonthCalendar::TMonthCalendar(QWidget* parent)
+TMonthCalendar::TMonthCalendar(QWidget* parent) : TMonthCalendar(parent, nullptr) {}
+
+TMonthCalendar::TMonthCalendar(QWidget* parent, const QFont& schrift)
+    : TMonthCalendar(parent, &schrift) {}
+
+TMonthCalendar::TMonthCalendar(QWidget* parent, const QFont* schrift)
     : QWidget(parent), raster_(HeutigesDatum(), HeutigesDatum(), Wochenregel()) {
+    if (schrift != nullptr) setFont(*schrift);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     mitternacht_.setSingleShot(true);
@@ -63,6 +69,7 @@ TMonthCalendar::TMonthCalendar(QWidget* parent)
     mitternacht_.setTimerType(Qt::PreciseTimer);
     connect(&mitternacht_, &QTimer::timeout, this, [this] { HeuteAktualisieren(); });
     MasseBerechnen();
+    gebaut_ = true;
     WeckerStellen();
 }
 
@@ -239,7 +246,7 @@ void TMonthCalendar::AuswahlFreilegen() {
 
 void TMonthCalendar::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange) MasseBerechnen();
+    if (event->type() == QEvent::FontChange && gebaut_) MasseBerechnen();
     if (event->type() == QEvent::LocaleChange) {
         // The application has read the locale again (LocaleLesen): the week
         // rule, unless one was set, and the weekday names' widths follow it.

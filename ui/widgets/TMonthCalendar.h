@@ -26,6 +26,9 @@ class TMonthCalendar : public QWidget {
 public:
     // Starts on today's date.
     explicit TMonthCalendar(QWidget* parent);
+    // The same in `schrift` from the start: its measures are taken once, for
+    // that font, rather than first for the parent's.
+    TMonthCalendar(QWidget* parent, const QFont& schrift);
 
     // The selected date, a whole day.
     TDate Date() const;
@@ -113,6 +116,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    TMonthCalendar(QWidget* parent, const QFont* schrift);
     // What the parts of a paint share: painter, brush, colours and fonts.
     struct TMalzeug;
     void TitelMalen(TMalzeug& z, int i) const;
@@ -126,6 +130,9 @@ private:
     TMonatsKalenderRaster raster_;
     QColor titelFarbe_;  // invalid: the palette's highlight colour
     QTimer mitternacht_;
+    // Set once the constructor has taken the measures; a font set before
+    // that is measured there.
+    bool gebaut_ = false;
     bool gedrueckt_ = false;  // the left button went down inside the control
     // A week rule was set; the locale's no longer counts.
     bool eigeneRegel_ = false;

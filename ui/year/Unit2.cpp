@@ -38,8 +38,7 @@ TForm2::TForm2(TMeldung meldungsanzeige)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Jahres-Kalender"));
 
-    MonthCalendar1 = new TMonthCalendar(ClientArea());
-    MonthCalendar1->setFont(StandardSchrift(11));
+    MonthCalendar1 = new TMonthCalendar(ClientArea(), StandardSchrift(11));
     MonthCalendar1->SetWeekNumbers(true);
     // Its month titles take the highlight colour of the palette by default, and
     // so follow a change of the desktop's colours.

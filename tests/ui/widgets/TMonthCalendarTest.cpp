@@ -656,4 +656,30 @@ TEST_P(TMonthCalendarSkala, HeuterahmenUmschliesstDieAuswahlUndAlleLinienSindGle
 INSTANTIATE_TEST_SUITE_P(TMonthCalendar, TMonthCalendarSkala,
                          ::testing::Values(1.0, 1.25, 1.5, 1.75, 2.0));
 
+// A calendar given its font when it is built measures for that font, as one
+// given the font afterwards does; a later font change measures again.
+TEST(TMonthCalendarSchrift, MitSchriftGebautMisstWieNachherGesetzt) {
+    const auto masse = [](const TMonthCalendar& k) {
+        const TRaster::TMasse& m = k.Raster().Masse();
+        return std::vector<int>{m.ZellBreite, m.ZellHoehe, m.TitelHoehe, m.KopfHoehe,
+                                m.HeuteHoehe, m.Abstand,   m.Rand};
+    };
+    QWidget eltern;
+    eltern.setFont(StandardSchrift(13));
+    for (int groesse : {8, 11, 13, 24}) {
+        TMonthCalendar nachher(&eltern);
+        nachher.setFont(StandardSchrift(groesse));
+        const TMonthCalendar gleich(&eltern, StandardSchrift(groesse));
+        EXPECT_EQ(masse(gleich), masse(nachher)) << groesse;
+        EXPECT_EQ(gleich.font().pixelSize(), groesse);
+
+        TMonthCalendar umgestellt(&eltern, StandardSchrift(groesse));
+        umgestellt.setFont(StandardSchrift(groesse + 10));
+        TMonthCalendar gross(&eltern);
+        gross.setFont(StandardSchrift(groesse + 10));
+        EXPECT_EQ(masse(umgestellt), masse(gross)) << groesse;
+        EXPECT_NE(masse(umgestellt), masse(gleich)) << groesse;
+    }
+}
+
 }  // namespace
