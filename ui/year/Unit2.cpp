@@ -184,8 +184,8 @@ void TForm2::SpeedButton1Click() {
     const QPoint ecke = AufDesktopZentriert(QSize(Width(), Height()), desktop);
     Verschieben(ecke.x(), ecke.y());
     Ansagen(QStringLiteral("Grundeinstellung, %1 mal %2")
-                   .arg(SpinEdit1->Value())
-                   .arg(SpinEdit2->Value()));
+                .arg(SpinEdit1->Value())
+                .arg(SpinEdit2->Value()));
 }
 
 void TForm2::SpeedButton2Click() {
